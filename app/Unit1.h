@@ -1,0 +1,135 @@
+// TForm1: the main window's logic. It holds the state of every control (FormControls.h), the
+// benchmark state, and all event handlers; it has no window code of its own. ui/MainWindow
+// shows it in real Win32 controls and forwards the user's events to the handlers below.
+//
+// The handlers are implemented next to the subsystem they belong to:
+//   app/Unit1.cpp            construction, FormCreate, FormClose, context menu
+//   settings/                reading and writing the settings file
+//   runner/                     Button2Click, CountSelections, WriteLaunchScript, the passes,
+//                            cp1Terminate, RzButton3Click
+//   results/                 ClearGameLogs, ReadPassResults, StartReport, AddPassHeading,
+//                            FinishReport
+//   gameconfig/              PrepareConfigurationSet, ApplyRenderDevice, renderChange
+//   discovery/               Button1Click, FindFile3FileMatch, FindFile3SearchFinish,
+//                            the fixed-drive list and the path pickers
+#pragma once
+
+#include <string>
+
+#include "app/BenchState.h"
+#include "app/FormControls.h"
+#include "app/Services.h"
+#include "sys/TextLines.h"
+
+namespace fw {
+
+// Item texts, in index order.
+extern const char* const kDemoItems[10];
+extern const char* const kResolutionItems[5];  // with the byte 0xD7 between the numbers
+extern const char* const kRenderItems[3];
+extern const char* const kDetailItems[4];
+
+// Status texts of the status line, exactly as shown (the "&&" shows as one "&").
+inline constexpr const char* kStatusStepOne =
+    "   Step one: search UT 2004 Demo!  Please click the 'Find UT 2004 Demo' button!";
+inline constexpr const char* kStatusFound = " *** We found it !  Step two: set the parameters && bench ! ***";
+inline constexpr const char* kStatusSearching = "*** Searching... Please wait ! *** ";
+inline constexpr const char* kStatusNotFound =
+    "We don't found it!  Please install UT 2004 Demo!  NOT Ready to bench!";
+inline constexpr const char* kStatusSuccess = "The benchmarking is successfull !";
+inline constexpr const char* kStatusInterrupted = "The benchmark interrupted by the user.";
+
+inline constexpr int kLabel4StartLeft = 8;
+inline constexpr int kLabel4FoundLeft = 37;
+
+// The window caption: "Framewright - " + web address + " v0.99.6".
+std::string FormCaption();
+
+class TForm1 {
+public:
+    explicit TForm1(Services services);
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    // --- Controls (state only; see FormControls.h) ---
+    CheckListState demolist;
+    CheckBoxState custompipa;
+    EditState demoedit;
+    EditState ut04demopath;
+    EditState resultspathedit;
+    ComboState render;
+    CheckListState res;
+    RadioGroupState detailgroup;
+    EditState custedit;
+    ButtonState RzButton1;  // "Find UT 2004 Demo !"
+    ButtonState RzButton2;  // "Benchmark !"
+    ButtonState RzButton3;  // "Cancel Benchmark !"
+    LabelState Label4;      // the status text
+    PanelState HidePanel;   // covers the controls while a benchmark runs
+
+    // Hidden text stores: the launch-script buffer and the four configuration templates.
+    sys::TextLines Memo1;
+    sys::TextLines Memo2;  // game configuration, maximum detail
+    sys::TextLines Memo3;  // player configuration, maximum detail
+    sys::TextLines Memo4;  // game configuration, minimum detail
+    sys::TextLines Memo5;  // player configuration, minimum detail
+
+    // The shared open-file dialog's state: it keeps its file name from one use to the next.
+    struct OpenDialogState {
+        std::string Filter;
+        std::string FileName;
+    } RzOpenDialog1;
+
+    BenchState state;
+
+    // --- Form events ---
+    void FormCreate();
+    void FormClose();
+
+    // --- Event handlers ---
+    void Button1Click();   // "Find UT 2004 Demo !"
+    void Button2Click();   // "Benchmark !"
+    void RzButton3Click(); // "Cancel Benchmark !"
+    void cp1Terminate(unsigned long exitCode);
+    void renderChange();
+    void ut04demopathButtonClick();
+    void custeditButtonClick();
+    void demoeditButtonClick();
+    void resultspatheditButtonClick();
+    void RzToolButton2Click();
+    void FindFile3FileMatch(const std::string& folder, const std::string& fileName);
+    void FindFile3SearchFinish();
+    void Mailtome1Click();
+    void SiteLink1Click();
+
+    // --- Methods ---
+    void CountSelections();
+    void WriteLaunchScript();
+    void RunPass640();
+    void RunPass800();
+    void RunPass1024();
+    void RunPass1280();
+    void RunPass1600();
+    void ClearGameLogs();
+    void ReadPassResults();
+    void StartReport();
+    void AddPassHeading(int resolutionIndex);
+    void FinishReport();
+    void ApplyRenderDevice();
+    void PrepareConfigurationSet();
+    void StripDriveRoot();
+
+    // Sets the status line; the found text also moves the label to its found position.
+    void SetStatus(const std::string& text);
+
+    Services& services() { return services_; }
+
+private:
+    void Pause(unsigned ms);
+    void Repaint();
+
+    Services services_;
+    bool closed_ = false;  // after FormClose no launcher event is handled
+};
+
+}  // namespace fw

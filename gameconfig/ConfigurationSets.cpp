@@ -1,0 +1,8 @@
+#include "app/Unit1.h"
+
+namespace fw {
+
+// Not built yet.
+void TForm1::PrepareConfigurationSet() {}
+
+}  // namespace fw

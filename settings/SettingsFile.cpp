@@ -1,0 +1,7 @@
+#include "app/Unit1.h"
+
+namespace fw {
+
+// Not built yet.
+
+}  // namespace fw

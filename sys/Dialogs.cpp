@@ -1,0 +1,77 @@
+#include "sys/Dialogs.h"
+
+#include <windows.h>
+#include <commdlg.h>
+#include <shlobj.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace fw::sys {
+
+namespace {
+
+class WinMessageBox : public MessageBoxService {
+public:
+    void ShowOk(void* ownerWindow, const std::string& text) override {
+        MessageBoxA(static_cast<HWND>(ownerWindow), text.c_str(), "Framewright", MB_OK);
+    }
+};
+
+// "a|b|c|d" becomes "a\0b\0c\0d\0\0", the form the open-file dialog takes.
+std::string FilterForDialog(const std::string& filter) {
+    std::string out = filter;
+    for (char& c : out) {
+        if (c == '|') c = '\0';
+    }
+    out.push_back('\0');
+    out.push_back('\0');
+    return out;
+}
+
+class WinFilePicker : public FilePicker {
+public:
+    std::optional<std::string> PickFile(void* ownerWindow, const std::string& filter,
+                                        const std::string& fileName) override {
+        std::vector<char> buffer(32768, '\0');
+        fileName.copy(buffer.data(), std::min(fileName.size(), buffer.size() - 1));
+        const std::string filterText = FilterForDialog(filter);
+        OPENFILENAMEA ofn{};
+        ofn.lStructSize = sizeof ofn;
+        ofn.hwndOwner = static_cast<HWND>(ownerWindow);
+        ofn.lpstrFilter = filterText.c_str();
+        ofn.nFilterIndex = 1;
+        ofn.lpstrFile = buffer.data();
+        ofn.nMaxFile = static_cast<DWORD>(buffer.size());
+        ofn.Flags = OFN_EXPLORER | OFN_ENABLESIZING;
+        if (!GetOpenFileNameA(&ofn)) return std::nullopt;
+        return std::string(buffer.data());
+    }
+};
+
+class WinFolderPicker : public FolderPicker {
+public:
+    std::string PickFolder(void* ownerWindow, const std::string& caption) override {
+        HRESULT init = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        BROWSEINFOA bi{};
+        bi.hwndOwner = static_cast<HWND>(ownerWindow);
+        bi.lpszTitle = caption.c_str();
+        bi.ulFlags = BIF_RETURNONLYFSDIRS;
+        std::string result;
+        if (PIDLIST_ABSOLUTE pidl = SHBrowseForFolderA(&bi)) {
+            char path[MAX_PATH] = {};
+            if (SHGetPathFromIDListA(pidl, path)) result = path;
+            CoTaskMemFree(pidl);
+        }
+        if (SUCCEEDED(init)) CoUninitialize();
+        return result;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<MessageBoxService> CreateMessageBoxService() { return std::make_unique<WinMessageBox>(); }
+std::unique_ptr<FilePicker> CreateFilePicker() { return std::make_unique<WinFilePicker>(); }
+std::unique_ptr<FolderPicker> CreateFolderPicker() { return std::make_unique<WinFolderPicker>(); }
+
+}  // namespace fw::sys

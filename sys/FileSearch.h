@@ -1,0 +1,36 @@
+// A synchronous search for files by name below a list of folders.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace fw::sys {
+
+class FileSearch {
+public:
+    // folder ends in a backslash; name is spelled as the file system spells it.
+    using MatchHandler = std::function<void(const std::string& folder, const std::string& name)>;
+    using FinishHandler = std::function<void()>;
+
+    virtual ~FileSearch() = default;
+
+    // `names` and `locations` are ";"-separated lists. Searches each location in list order, at
+    // any depth: a folder's own matching files (hidden, system and read-only included; folders
+    // never match) before its subfolders, depth first in the order the file system lists them.
+    // Names match without regard to letter case. Folders that are links (reparse points) are
+    // never entered; a folder that cannot be opened is passed over. Calls onMatch for each
+    // match, then onFinish once, all before returning.
+    virtual void Execute(const std::string& names, const std::string& locations) = 0;
+
+    void SetOnMatch(MatchHandler h) { onMatch_ = std::move(h); }
+    void SetOnFinish(FinishHandler h) { onFinish_ = std::move(h); }
+
+protected:
+    MatchHandler onMatch_;
+    FinishHandler onFinish_;
+};
+
+std::unique_ptr<FileSearch> CreateFileSearch();
+
+}  // namespace fw::sys

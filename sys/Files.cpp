@@ -1,0 +1,117 @@
+#include "sys/Files.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "sys/Handle.h"
+
+namespace fw::sys {
+
+bool FileExists(const std::string& path) {
+    DWORD a = GetFileAttributesA(path.c_str());
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool DirectoryExists(const std::string& path) {
+    DWORD a = GetFileAttributesA(path.c_str());
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+Status RemoveFile(const std::string& path) {
+    if (!DeleteFileA(path.c_str())) {
+        return LastErrorStatus("Cannot delete " + path);
+    }
+    return Status::Ok();
+}
+
+Status CopyFileReplacing(const std::string& from, const std::string& to) {
+    if (!CopyFileA(from.c_str(), to.c_str(), FALSE)) {
+        return LastErrorStatus("Cannot copy " + from + " to " + to);
+    }
+    return Status::Ok();
+}
+
+Status ReadWholeFile(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    UniqueHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) {
+        return LastErrorStatus("Cannot read " + path);
+    }
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.get(), &size)) {
+        return LastErrorStatus("Cannot read " + path);
+    }
+    bytes.resize(static_cast<size_t>(size.QuadPart));
+    size_t done = 0;
+    while (done < bytes.size()) {
+        DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 24));
+        DWORD got = 0;
+        if (!ReadFile(file.get(), &bytes[done], chunk, &got, nullptr)) {
+            Status s = LastErrorStatus("Cannot read " + path);
+            bytes.clear();
+            return s;
+        }
+        if (got == 0) {
+            break;
+        }
+        done += got;
+    }
+    bytes.resize(done);
+    return Status::Ok();
+}
+
+Status WriteFileReplacing(const std::string& path, const std::string& bytes) {
+    const std::string temp = path + ".fwtmp";
+    {
+        UniqueHandle file(CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file) {
+            return LastErrorStatus("Cannot write " + path);
+        }
+        size_t done = 0;
+        while (done < bytes.size()) {
+            DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 24));
+            DWORD put = 0;
+            if (!WriteFile(file.get(), bytes.data() + done, chunk, &put, nullptr) || put == 0) {
+                Status s = LastErrorStatus("Cannot write " + path);
+                file.reset();
+                DeleteFileA(temp.c_str());
+                return s;
+            }
+            done += put;
+        }
+        if (!FlushFileBuffers(file.get())) {
+            Status s = LastErrorStatus("Cannot write " + path);
+            file.reset();
+            DeleteFileA(temp.c_str());
+            return s;
+        }
+    }
+    if (!MoveFileExA(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        Status s = LastErrorStatus("Cannot write " + path);
+        DeleteFileA(temp.c_str());
+        return s;
+    }
+    return Status::Ok();
+}
+
+std::string ExecutableFolder() {
+    std::vector<char> buffer(MAX_PATH);
+    for (;;) {
+        DWORD n = GetModuleFileNameA(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (n == 0) {
+            return std::string();
+        }
+        if (n < buffer.size()) {
+            std::string path(buffer.data(), n);
+            size_t slash = path.find_last_of("\\/");
+            return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+}  // namespace fw::sys

@@ -1,0 +1,25 @@
+// Files and folders by 8-bit path (the system's ANSI code page), as the tool names them.
+#pragma once
+
+#include <string>
+
+#include "sys/Status.h"
+
+namespace fw::sys {
+
+bool FileExists(const std::string& path);       // a file, not a folder
+bool DirectoryExists(const std::string& path);  // a folder, not a file
+
+Status RemoveFile(const std::string& path);
+// Copies `from` over `to`, replacing an earlier `to`.
+Status CopyFileReplacing(const std::string& from, const std::string& to);
+
+Status ReadWholeFile(const std::string& path, std::string& bytes);
+// Writes the bytes to a temporary file beside `path`, flushes it, then moves it over `path`:
+// a reader sees the old file or the new one, never a half-written one.
+Status WriteFileReplacing(const std::string& path, const std::string& bytes);
+
+// Folder of the running executable, ending in a backslash.
+std::string ExecutableFolder();
+
+}  // namespace fw::sys

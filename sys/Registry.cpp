@@ -1,0 +1,66 @@
+#include "sys/Registry.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace fw::sys {
+
+namespace {
+
+class RegKey {
+public:
+    RegKey() = default;
+    ~RegKey() {
+        if (key_ != nullptr) RegCloseKey(key_);
+    }
+    RegKey(const RegKey&) = delete;
+    RegKey& operator=(const RegKey&) = delete;
+    HKEY* out() { return &key_; }
+    HKEY get() const { return key_; }
+
+private:
+    HKEY key_ = nullptr;
+};
+
+HKEY RootHandle(RootKey root) {
+    switch (root) {
+        case RootKey::ClassesRoot: return HKEY_CLASSES_ROOT;
+        case RootKey::CurrentUser: return HKEY_CURRENT_USER;
+        case RootKey::LocalMachine: return HKEY_LOCAL_MACHINE;
+    }
+    return HKEY_CURRENT_USER;
+}
+
+class WinRegistry : public Registry {
+public:
+    std::optional<std::string> ReadDefaultValue(RootKey root, const std::string& subKey) override {
+        std::string path = subKey;
+        while (!path.empty() && path.front() == '\\') path.erase(0, 1);
+        RegKey key;
+        if (RegOpenKeyExA(RootHandle(root), path.c_str(), 0, KEY_READ, key.out()) != ERROR_SUCCESS) {
+            return std::nullopt;
+        }
+        DWORD type = 0;
+        DWORD size = 0;
+        if (RegQueryValueExA(key.get(), nullptr, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) {
+            return std::nullopt;
+        }
+        if (type != REG_SZ && type != REG_EXPAND_SZ) return std::nullopt;
+        std::vector<char> data(size + 1, '\0');
+        DWORD got = size;
+        if (RegQueryValueExA(key.get(), nullptr, nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &got) !=
+            ERROR_SUCCESS) {
+            return std::nullopt;
+        }
+        std::string value(data.data(), got);
+        while (!value.empty() && value.back() == '\0') value.pop_back();
+        return value;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Registry> CreateRegistry() { return std::make_unique<WinRegistry>(); }
+
+}  // namespace fw::sys

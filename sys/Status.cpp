@@ -1,0 +1,33 @@
+#include "sys/Status.h"
+
+#include <windows.h>
+
+namespace fw::sys {
+
+std::string SystemErrorText(unsigned long code) {
+    char* buffer = nullptr;
+    DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                 FORMAT_MESSAGE_IGNORE_INSERTS,
+                             nullptr, code, 0, reinterpret_cast<char*>(&buffer), 0, nullptr);
+    std::string text;
+    if (n != 0 && buffer != nullptr) {
+        text.assign(buffer, n);
+    }
+    if (buffer != nullptr) {
+        LocalFree(buffer);
+    }
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
+        text.pop_back();
+    }
+    if (text.empty()) {
+        text = "System error " + std::to_string(code);
+    }
+    return text;
+}
+
+Status LastErrorStatus(const std::string& what) {
+    DWORD code = GetLastError();
+    return Status::Failed(what + ": " + SystemErrorText(code));
+}
+
+}  // namespace fw::sys

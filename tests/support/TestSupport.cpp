@@ -1,0 +1,128 @@
+#include "support/TestSupport.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <sstream>
+
+#include "sys/Files.h"
+#include "sys/MessageLoop.h"
+
+namespace fw::test {
+
+namespace {
+std::atomic<unsigned> g_counter{0};
+}
+
+TempDir::TempDir() {
+    char base[MAX_PATH];
+    DWORD n = GetTempPathA(MAX_PATH, base);
+    std::string root = n > 0 ? std::string(base, n) : std::string("C:\\");
+    if (root.back() != '\\') root += '\\';
+    for (;;) {
+        std::ostringstream name;
+        name << root << "fwtest-" << GetCurrentProcessId() << "-" << GetTickCount64() << "-" << g_counter++;
+        if (CreateDirectoryA(name.str().c_str(), nullptr)) {
+            path_ = name.str() + "\\";
+            break;
+        }
+    }
+}
+
+TempDir::~TempDir() { RemoveTree(path_); }
+
+std::string ReadBytes(const std::string& path) {
+    std::string bytes;
+    sys::ReadWholeFile(path, bytes);
+    return bytes;
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return;
+    DWORD put = 0;
+    WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr);
+    CloseHandle(h);
+}
+
+void MakeDirs(const std::string& path) {
+    for (size_t i = 0; i < path.size(); ++i) {
+        if ((path[i] == '\\' || path[i] == '/') && i > 2) CreateDirectoryA(path.substr(0, i).c_str(), nullptr);
+    }
+    CreateDirectoryA(path.c_str(), nullptr);
+}
+
+void RemoveTree(const std::string& path) {
+    std::string dir = path;
+    while (!dir.empty() && dir.back() == '\\') dir.pop_back();
+    if (dir.empty()) return;
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA((dir + "\\*").c_str(), &fd);
+    if (h != INVALID_HANDLE_VALUE) {
+        do {
+            std::string name = fd.cFileName;
+            if (name == "." || name == "..") continue;
+            std::string full = dir + "\\" + name;
+            if ((fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !(fd.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+                RemoveTree(full);
+            } else {
+                SetFileAttributesA(full.c_str(), FILE_ATTRIBUTE_NORMAL);
+                if (!DeleteFileA(full.c_str())) RemoveDirectoryA(full.c_str());
+            }
+        } while (FindNextFileA(h, &fd));
+        FindClose(h);
+    }
+    SetFileAttributesA(dir.c_str(), FILE_ATTRIBUTE_NORMAL);
+    RemoveDirectoryA(dir.c_str());
+}
+
+bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+std::string FirstDifference(const std::string& expected, const std::string& actual) {
+    if (expected == actual) return std::string();
+    size_t line = 1;
+    size_t start = 0;
+    size_t i = 0;
+    for (; i < expected.size() && i < actual.size(); ++i) {
+        if (expected[i] != actual[i]) break;
+        if (expected[i] == '\n') {
+            ++line;
+            start = i + 1;
+        }
+    }
+    auto lineAt = [](const std::string& s, size_t from) {
+        size_t end = s.find_first_of("\r\n", from);
+        return s.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    };
+    std::ostringstream out;
+    out << "first difference at byte " << i << ", line " << line << "\n  expected: [" << lineAt(expected, start)
+        << "]\n  actual:   [" << lineAt(actual, start) << "]\n  sizes: expected " << expected.size() << ", actual "
+        << actual.size();
+    return out.str();
+}
+
+void NullHost::ProcessMessages() { sys::ProcessPendingMessages(); }
+
+TestServices::TestServices()
+    : launcher_(sys::CreateProcessLauncher()),
+      fileSearch_(sys::CreateFileSearch()),
+      registry_(sys::CreateRegistry()),
+      drives_(sys::CreateDrives()),
+      clock_(sys::CreateClock()) {
+    services_.shell = &shell;
+    services_.messageBox = &messageBox;
+    services_.filePicker = &filePicker;
+    services_.folderPicker = &folderPicker;
+    services_.launcher = launcher_.get();
+    services_.fileSearch = fileSearch_.get();
+    services_.registry = registry_.get();
+    services_.drives = drives_.get();
+    services_.clock = clock_.get();
+    services_.host = &host;
+    services_.pause = [this](unsigned ms) { pauses.push_back(ms); };
+    services_.exeFolder = exeFolder.Path();
+}
+
+TestServices::~TestServices() = default;
+
+}  // namespace fw::test

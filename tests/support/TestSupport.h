@@ -1,0 +1,124 @@
+// Shared test equipment: throw-away folders, byte-exact file helpers, and doubles for what
+// needs a person (message box, pickers, the shell opening a page).
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Services.h"
+
+namespace fw::test {
+
+// A fresh folder below the system's temporary folder, removed with everything in it at the end.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& Path() const { return path_; }  // ends in a backslash
+    std::string operator/(const std::string& name) const { return path_ + name; }
+
+private:
+    std::string path_;
+};
+
+std::string ReadBytes(const std::string& path);  // empty when missing
+void WriteBytes(const std::string& path, const std::string& bytes);
+void MakeDirs(const std::string& path);  // creates every missing folder of the path
+void RemoveTree(const std::string& path);
+bool Exists(const std::string& path);
+
+// The first differing line of two texts, for readable failures of byte-exact comparisons;
+// empty when they are equal.
+std::string FirstDifference(const std::string& expected, const std::string& actual);
+
+// --- Doubles ---
+
+class RecordingShell : public sys::Shell {
+public:
+    struct Call {
+        void* owner;
+        std::string target;
+        int showCommand;
+    };
+    void Open(void* owner, const std::string& target, int showCommand) override {
+        calls.push_back({owner, target, showCommand});
+    }
+    std::vector<Call> calls;
+};
+
+class RecordingMessageBox : public sys::MessageBoxService {
+public:
+    void ShowOk(void*, const std::string& text) override { texts.push_back(text); }
+    std::vector<std::string> texts;
+};
+
+// Answers each PickFile with the next scripted answer (nullopt = cancel); records the filters.
+class ScriptedFilePicker : public sys::FilePicker {
+public:
+    std::optional<std::string> PickFile(void*, const std::string& filter, const std::string& fileName) override {
+        filters.push_back(filter);
+        initialNames.push_back(fileName);
+        if (answers.empty()) return std::nullopt;
+        auto a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    std::deque<std::optional<std::string>> answers;
+    std::vector<std::string> filters;
+    std::vector<std::string> initialNames;
+};
+
+class ScriptedFolderPicker : public sys::FolderPicker {
+public:
+    std::string PickFolder(void*, const std::string& caption) override {
+        captions.push_back(caption);
+        if (answers.empty()) return std::string();
+        auto a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    std::deque<std::string> answers;  // "" = cancel
+    std::vector<std::string> captions;
+};
+
+// A window host without a window: repaint does nothing, messages are pumped for the thread.
+class NullHost : public WindowHost {
+public:
+    void* Handle() override { return nullptr; }
+    void Repaint() override { ++repaints; }
+    void ProcessMessages() override;
+    int repaints = 0;
+};
+
+// Real platform services (registry, drives, search, launcher, clock) with doubles for the
+// shell, message box and pickers, a recorded pause, and a throw-away executable folder.
+class TestServices {
+public:
+    TestServices();
+    ~TestServices();
+    Services& Get() { return services_; }
+
+    RecordingShell shell;
+    RecordingMessageBox messageBox;
+    ScriptedFilePicker filePicker;
+    ScriptedFolderPicker folderPicker;
+    NullHost host;
+    std::vector<unsigned> pauses;  // every pause asked for, in order; none is waited out
+    TempDir exeFolder;
+
+private:
+    std::unique_ptr<sys::ProcessLauncher> launcher_;
+    std::unique_ptr<sys::FileSearch> fileSearch_;
+    std::unique_ptr<sys::Registry> registry_;
+    std::unique_ptr<sys::Drives> drives_;
+    std::unique_ptr<sys::Clock> clock_;
+    Services services_;
+};
+
+}  // namespace fw::test
