@@ -2,20 +2,56 @@
 
 #include <windows.h>
 #include <commctrl.h>
+#include <windowsx.h>
 
+#include "app/MakerInfo.h"
 #include "sys/MessageLoop.h"
+#include "ui/Binding.h"
+#include "ui/Layout.h"
+#include "ui/MainControls.h"
+#include "ui/PopupMenu.h"
+#include "ui/res/ResourceIds.h"
 
 namespace fw::ui {
 
 namespace {
+
 const char kClassName[] = "TForm1";
+const DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+const char kMailtome1Caption[] = "Mail to me!";
+
+bool RegisterFormClass(HINSTANCE instance, WNDPROC proc) {
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = proc;
+    wc.hInstance = instance;
+    wc.hIcon = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(FW_RES_ICON), IMAGE_ICON,
+                                             GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
+    wc.hIconSm = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(FW_RES_ICON), IMAGE_ICON,
+                                               GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = WhiteBrush();
+    wc.lpszClassName = kClassName;
+    return RegisterClassExA(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
+
+// A control that can take the keyboard focus now.
+bool CanFocus(HWND hwnd) { return hwnd != nullptr && IsWindow(hwnd) && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd); }
+
+}  // namespace
 
 struct MainWindow::Impl {
     TForm1& form;
+    FormHandlers handlers;
     HWND hwnd = nullptr;
+    FormFonts fonts;
+    MainControls controls;
+    PopupMenu pop;
+    std::unique_ptr<Binding> binding;
+    HWND lastFocus = nullptr;  // restored when the window is activated again
+    bool running = false;      // inside Run: closing ends the message loop
 
-    explicit Impl(TForm1& f) : form(f) {}
+    Impl(TForm1& f, FormHandlers h) : form(f), handlers(std::move(h)) {}
 
     static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         Impl* self = reinterpret_cast<Impl*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
@@ -29,71 +65,135 @@ struct MainWindow::Impl {
     }
 
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+        LRESULT result = 0;
+        if (Control::RouteToChild(msg, wp, lp, result)) return result;
         switch (msg) {
+            case WM_COMMAND:
+                if (lp == 0) OnMenuCommand(LOWORD(wp));
+                return 0;
+            case WM_CTLCOLORSTATIC:
+            case WM_CTLCOLORBTN:
+                SetBkColor(reinterpret_cast<HDC>(wp), RGB(255, 255, 255));
+                return reinterpret_cast<LRESULT>(WhiteBrush());
+            case WM_CONTEXTMENU:
+                pop.Show(hwnd, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}, reinterpret_cast<HWND>(wp));
+                return 0;
+            case WM_ACTIVATE:
+                if (LOWORD(wp) == WA_INACTIVE) {
+                    HWND focus = GetFocus();
+                    if (focus != nullptr && IsChild(hwnd, focus)) lastFocus = focus;
+                } else {
+                    FocusControl(lastFocus);
+                }
+                return 0;
             case WM_CLOSE:
-                form.FormClose();
+                // Closing is always allowed, also while a benchmark runs.
+                if (handlers.FormClose) handlers.FormClose();
                 DestroyWindow(hwnd);
                 return 0;
             case WM_DESTROY:
-                PostQuitMessage(0);
+                if (running) PostQuitMessage(0);
+                return 0;
+            case WM_NCDESTROY:
+                SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+                hwnd = nullptr;
                 return 0;
         }
         return DefWindowProcA(hwnd, msg, wp, lp);
     }
+
+    void OnMenuCommand(int id) {
+        if (id == kIdMailtome1 && handlers.Mailtome1Click) handlers.Mailtome1Click();
+        if (id == kIdSiteLink1 && handlers.SiteLink1Click) handlers.SiteLink1Click();
+    }
+
+    // Puts the focus on `preferred`, or on the first control of the keyboard order when that
+    // cannot take it. While the window is not active, only remembers the choice.
+    void FocusControl(HWND preferred) {
+        if (hwnd == nullptr) return;
+        HWND target = CanFocus(preferred) && IsChild(hwnd, preferred) ? preferred : GetNextDlgTabItem(hwnd, nullptr, FALSE);
+        if (GetActiveWindow() == hwnd) {
+            if (target != nullptr) SetFocus(target);
+        } else {
+            lastFocus = target;
+        }
+    }
 };
 
 void InitializeApplication() {
-    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&icc);
 }
 
-MainWindow::MainWindow(TForm1& form) : impl_(new Impl(form)) {
-    HINSTANCE instance = GetModuleHandleA(nullptr);
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = &Impl::WndProc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    wc.lpszClassName = kClassName;
-    RegisterClassExA(&wc);
+MainWindow::MainWindow(TForm1& form) : MainWindow(form, FormHandlers::Of(form)) {}
 
-    const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-    RECT r{0, 0, 557, 622};
-    AdjustWindowRectEx(&r, style, FALSE, 0);
-    CreateWindowExA(0, kClassName, FormCaption().c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
-                    r.right - r.left, r.bottom - r.top, nullptr, nullptr, instance, impl_);
+MainWindow::MainWindow(TForm1& form, FormHandlers handlers) : impl_(new Impl(form, std::move(handlers))) {
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    RegisterFormClass(instance, &Impl::WndProc);
+
+    // Centred on the desktop from the start, so that showing it moves nothing.
+    RECT r{0, 0, kClientWidth, kClientHeight};
+    AdjustWindowRectEx(&r, kStyle, FALSE, 0);
+    const int width = r.right - r.left;
+    const int height = r.bottom - r.top;
+    const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    CreateWindowExA(WS_EX_CONTROLPARENT, kClassName, FormCaption().c_str(), kStyle, left, top, width, height, nullptr,
+                    nullptr, instance, impl_.get());
+    HWND hwnd = impl_->hwnd;
+    if (hwnd == nullptr) return;
+    SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(impl_->fonts.Normal()), FALSE);
+
+    impl_->pop.Add(kIdMailtome1, kMailtome1Caption);
+    impl_->pop.Add(kIdSiteLink1, kMakerWebAddress);
+    CreateMainControls(hwnd, impl_->fonts, form, impl_->controls);
+    Impl* impl = impl_.get();
+    impl_->binding = std::make_unique<Binding>(form, impl_->controls, impl_->handlers,
+                                               [impl](HWND target) { impl->FocusControl(target); });
+    impl_->binding->SyncAll();
+
     form.services().host = this;
-    form.FormCreate();
+    if (impl_->handlers.FormCreate) impl_->handlers.FormCreate();
 }
 
 MainWindow::~MainWindow() {
-    if (impl_->hwnd != nullptr && IsWindow(impl_->hwnd)) DestroyWindow(impl_->hwnd);
-    delete impl_;
+    impl_->binding.reset();
+    if (impl_->form.services().host == this) impl_->form.services().host = nullptr;
+    if (impl_->hwnd != nullptr) DestroyWindow(impl_->hwnd);
+}
+
+void MainWindow::Show() {
+    HWND hwnd = impl_->hwnd;
+    if (hwnd == nullptr) return;
+    ShowWindow(hwnd, SW_SHOWNORMAL);
+    UpdateWindow(hwnd);
+    impl_->FocusControl(impl_->lastFocus);
 }
 
 int MainWindow::Run() {
-    RECT r;
-    GetWindowRect(impl_->hwnd, &r);
-    int w = r.right - r.left;
-    int h = r.bottom - r.top;
-    SetWindowPos(impl_->hwnd, nullptr, (GetSystemMetrics(SM_CXSCREEN) - w) / 2,
-                 (GetSystemMetrics(SM_CYSCREEN) - h) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    ShowWindow(impl_->hwnd, SW_SHOW);
-    UpdateWindow(impl_->hwnd);
+    Show();
+    impl_->running = true;
     MSG msg;
+    int code = 0;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        // Tab and arrow keys move through the controls, as in a dialog.
+        if (impl_->hwnd != nullptr && IsDialogMessageA(impl_->hwnd, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
-    impl_->hwnd = nullptr;
-    return 0;
+    if (msg.message == WM_QUIT) code = static_cast<int>(msg.wParam);
+    impl_->running = false;
+    return code;
 }
+
+std::string MainWindow::FontFace() const { return impl_->fonts.Face(); }
 
 void* MainWindow::Handle() { return impl_->hwnd; }
 
 void MainWindow::Repaint() {
-    RedrawWindow(impl_->hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    if (impl_->hwnd != nullptr) {
+        RedrawWindow(impl_->hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    }
 }
 
 void MainWindow::ProcessMessages() { sys::ProcessPendingMessages(); }

@@ -2,24 +2,36 @@
 // form's control state, and forwards the user's events to the form's handlers.
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "app/Unit1.h"
+#include "ui/FormHandlers.h"
 
 namespace fw::ui {
 
-// Initialises the common controls; once per process, before any window is made.
+// Once per process, before any window is made.
 void InitializeApplication();
 
 class MainWindow : public WindowHost {
 public:
-    // Creates the window and its controls for `form` and runs form.FormCreate() before the
-    // window is first shown. The form must outlive the window.
+    // Creates the window (not shown yet) and its controls for `form`, makes itself the form's
+    // window host, and runs the form's FormCreate. The form must outlive the window.
     explicit MainWindow(TForm1& form);
+    // The same, with the handlers the window's events run given explicitly.
+    MainWindow(TForm1& form, FormHandlers handlers);
     ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
-    // Shows the window centred and runs the message loop until it is closed; the exit code.
+    // Shows the window, centred on the desktop where it was made, with the focus on the first
+    // control of the keyboard order.
+    void Show();
+    // Shows the window and runs the message loop until it is closed; the exit code.
     int Run();
+
+    // The face of the window's font: "MS Sans Serif", or the stand-in used in its absence.
+    std::string FontFace() const;
 
     void* Handle() override;
     void Repaint() override;
@@ -27,7 +39,7 @@ public:
 
 private:
     struct Impl;
-    Impl* impl_;
+    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace fw::ui

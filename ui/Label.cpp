@@ -1,0 +1,62 @@
+#include "ui/Label.h"
+
+namespace fw::ui {
+
+HWND Label::Create(const Args& args) {
+    font_ = args.font;
+    color_ = args.color;
+    autoSize_ = args.autoSize;
+    CreateArgs c;
+    c.parent = args.parent;
+    c.className = "Static";
+    c.text = args.text;
+    c.style = args.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP;
+    c.id = args.id;
+    c.at = args.at;
+    c.font = args.font;
+    HWND hwnd = Control::Create(c);
+    if (hwnd != nullptr && autoSize_) FitToText();
+    return hwnd;
+}
+
+void Label::SetCaption(const std::string& text) {
+    if (Hwnd() == nullptr || Text() == text) return;
+    SetText(text);
+    if (autoSize_) FitToText();
+}
+
+void Label::SetLeft(int left) {
+    HWND hwnd = Hwnd();
+    if (hwnd == nullptr) return;
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    MapWindowPoints(HWND_DESKTOP, GetParent(hwnd), reinterpret_cast<POINT*>(&r), 2);
+    if (r.left != left) SetWindowPos(hwnd, nullptr, left, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Label::FitToText() {
+    HWND hwnd = Hwnd();
+    std::string text = Text();
+    HDC dc = GetDC(hwnd);
+    HGDIOBJ oldFont = SelectObject(dc, font_);
+    TEXTMETRICA tm;
+    GetTextMetricsA(dc, &tm);
+    RECT r{0, 0, 0, 0};
+    int width = 0;
+    if (!text.empty()) {
+        // Measured as the control draws it: an ampersand pair counts as one character.
+        DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_SINGLELINE | DT_LEFT);
+        width = r.right - r.left;
+    }
+    SelectObject(dc, oldFont);
+    ReleaseDC(hwnd, dc);
+    SetWindowPos(hwnd, nullptr, 0, 0, width, tm.tmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HBRUSH Label::OnCtlColor(HDC dc) {
+    SetTextColor(dc, color_);
+    SetBkColor(dc, RGB(255, 255, 255));
+    return WhiteBrush();
+}
+
+}  // namespace fw::ui

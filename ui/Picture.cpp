@@ -1,0 +1,20 @@
+#include "ui/Picture.h"
+
+namespace fw::ui {
+
+HWND Picture::Create(HWND parent, int id, int left, int top, int resourceId) {
+    bitmap_.reset(static_cast<HBITMAP>(
+        LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(resourceId), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
+    CreateArgs c;
+    c.parent = parent;
+    c.className = "Static";
+    c.style = SS_BITMAP;
+    c.id = id;
+    c.at = {left, top, 0, 0};
+    HWND hwnd = Control::Create(c);
+    // The control sizes itself to the bitmap; it does not own it.
+    if (hwnd != nullptr && bitmap_) SendMessageA(hwnd, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap_.get()));
+    return hwnd;
+}
+
+}  // namespace fw::ui
