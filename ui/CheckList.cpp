@@ -53,6 +53,17 @@ void CheckList::OnCommand(int code) {
     if (code == LBN_SELCHANGE && onUserChange) onUserChange();
 }
 
+bool CheckList::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    // Not every system notifies a tick toggled with the space bar (Wine does not), so report it
+    // here; reading the ticks twice does no harm where it does.
+    if (msg == WM_KEYDOWN && wp == VK_SPACE) {
+        result = CallClassProc(msg, wp, lp);
+        if (onUserChange) onUserChange();
+        return true;
+    }
+    return false;
+}
+
 bool CheckList::OnDrawItem(const DRAWITEMSTRUCT& item) {
     if (item.itemID == static_cast<UINT>(-1)) return true;
     HDC dc = item.hDC;

@@ -38,6 +38,7 @@ protected:
     void OnCommand(int code) override;
     bool OnDrawItem(const DRAWITEMSTRUCT& item) override;
     HBRUSH OnCtlColor(HDC dc) override;
+    bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
 
 private:
     HFONT font_ = nullptr;

@@ -17,14 +17,16 @@ HWND ComboList::Create(const Args& args, const std::vector<std::string>& items) 
     HWND hwnd = Control::Create(c);
     if (hwnd == nullptr) return nullptr;
     for (const std::string& item : items) SendMessageA(hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
-    // The closed box is its selection field plus a fixed frame: size the field so that the
-    // box has the height asked for.
-    RECT r;
-    GetWindowRect(hwnd, &r);
-    LRESULT field = SendMessageA(hwnd, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
-    int frame = (r.bottom - r.top) - static_cast<int>(field);
-    if (field > 0 && args.at.height > frame) {
-        SendMessageA(hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), args.at.height - frame);
+    // The closed box is its selection field plus a frame: size the field until the box has
+    // the height asked for (how the frame is counted differs between systems).
+    int field = static_cast<int>(SendMessageA(hwnd, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+    for (int attempt = 0; attempt < 4 && field > 0; ++attempt) {
+        RECT r;
+        GetWindowRect(hwnd, &r);
+        const int off = args.at.height - (r.bottom - r.top);
+        if (off == 0 || field + off <= 0) break;
+        field += off;
+        SendMessageA(hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
     }
     return hwnd;
 }

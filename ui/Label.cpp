@@ -16,6 +16,7 @@ HWND Label::Create(const Args& args) {
     c.font = args.font;
     HWND hwnd = Control::Create(c);
     if (hwnd != nullptr && autoSize_) FitToText();
+    if (hwnd != nullptr && args.wordWrap) GrowToWrappedText(args.at.height);
     return hwnd;
 }
 
@@ -51,6 +52,24 @@ void Label::FitToText() {
     SelectObject(dc, oldFont);
     ReleaseDC(hwnd, dc);
     SetWindowPos(hwnd, nullptr, 0, 0, width, tm.tmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// A wrapping label keeps its width and grows taller when its text needs more lines in the
+// font at hand than its height holds.
+void Label::GrowToWrappedText(int minHeight) {
+    HWND hwnd = Hwnd();
+    std::string text = Text();
+    RECT client;
+    GetClientRect(hwnd, &client);
+    HDC dc = GetDC(hwnd);
+    HGDIOBJ oldFont = SelectObject(dc, font_);
+    RECT r{0, 0, client.right, 0};
+    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_WORDBREAK | DT_LEFT);
+    SelectObject(dc, oldFont);
+    ReleaseDC(hwnd, dc);
+    if (r.bottom > minHeight) {
+        SetWindowPos(hwnd, nullptr, 0, 0, client.right, r.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 HBRUSH Label::OnCtlColor(HDC dc) {
