@@ -96,7 +96,7 @@ bool CommandButton::OnDrawItem(const DRAWITEMSTRUCT& item) {
     return true;
 }
 
-HWND ToolButton::Create(HWND parent, int id, const Placement& at, const char* accessibleName, HIMAGELIST images,
+HWND ToolButton::Create(HWND parent, int id, const Placement& at, const char* accessibleName, const ImageList* images,
                         int image) {
     images_ = images;
     image_ = image;
@@ -148,12 +148,9 @@ bool ToolButton::OnDrawItem(const DRAWITEMSTRUCT& item) {
     } else if (hot_.Hot()) {
         DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
     }
-    int cx = 0;
-    int cy = 0;
-    ImageList_GetIconSize(images_, &cx, &cy);
     const int shift = pressed ? 1 : 0;
-    ImageList_Draw(images_, image_, dc, r.left + (r.right - r.left - cx) / 2 + shift,
-                   r.top + (r.bottom - r.top - cy) / 2 + shift, ILD_TRANSPARENT);
+    images_->Draw(image_, dc, r.left + (r.right - r.left - ImageList::kSize) / 2 + shift,
+                  r.top + (r.bottom - r.top - ImageList::kSize) / 2 + shift);
     return true;
 }
 

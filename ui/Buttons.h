@@ -3,12 +3,11 @@
 // text reads with WM_GETTEXT and a click or the space bar raises BN_CLICKED.
 #pragma once
 
-#include <windows.h>
-#include <commctrl.h>
 
 #include <functional>
 
 #include "ui/Control.h"
+#include "ui/ImageList.h"
 
 namespace fw::ui {
 
@@ -57,7 +56,8 @@ private:
 // A flat button showing one image of an image list; it takes no keyboard focus.
 class ToolButton : public Control {
 public:
-    HWND Create(HWND parent, int id, const Placement& at, const char* accessibleName, HIMAGELIST images, int image);
+    HWND Create(HWND parent, int id, const Placement& at, const char* accessibleName, const ImageList* images,
+                int image);
 
     std::function<void()> onClick;
 
@@ -67,7 +67,7 @@ protected:
     bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
 
 private:
-    HIMAGELIST images_ = nullptr;
+    const ImageList* images_ = nullptr;
     int image_ = 0;
     HotTracking hot_;
 };

@@ -4,18 +4,12 @@
 
 namespace fw::ui {
 
-namespace {
-
-const char kControlProp[] = "Framewright.Control";
-
-}  // namespace
-
 HBRUSH WhiteBrush() { return static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)); }
 
 Control::~Control() {
     if (hwnd_ != nullptr && IsWindow(hwnd_)) {
-        RemovePropA(hwnd_, kControlProp);
         SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProc_));
+        SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
     }
 }
 
@@ -28,14 +22,21 @@ HWND Control::Create(const CreateArgs& args) {
     if (hwnd_ == nullptr) return nullptr;
     handCursor_ = args.handCursor;
     if (args.font != nullptr) SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(args.font), FALSE);
-    SetPropA(hwnd_, kControlProp, this);
+    // The object rides in the window's user data rather than a window property: reading a
+    // property costs a trip to the Wine server on every message, the user data does not.
+    SetWindowLongPtrA(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     classProc_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Control::SubclassProc)));
     return hwnd_;
 }
 
 Control* Control::FromHwnd(HWND hwnd) {
-    return hwnd != nullptr ? static_cast<Control*>(GetPropA(hwnd, kControlProp)) : nullptr;
+    // Only windows running our subclass procedure carry a Control in their user data.
+    if (hwnd == nullptr ||
+        GetWindowLongPtrA(hwnd, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&Control::SubclassProc)) {
+        return nullptr;
+    }
+    return reinterpret_cast<Control*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
 }
 
 LRESULT Control::CallClassProc(UINT msg, WPARAM wp, LPARAM lp) {
@@ -48,8 +49,8 @@ LRESULT CALLBACK Control::SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
     if (msg == WM_NCDESTROY) {
         // The window goes before its object: detach, so that the object never touches it again.
         WNDPROC classProc = self->classProc_;
-        RemovePropA(hwnd, kControlProp);
         SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProc));
+        SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
         self->hwnd_ = nullptr;
         return CallWindowProcA(classProc, hwnd, msg, wp, lp);
     }

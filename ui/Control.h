@@ -1,6 +1,6 @@
 // The small control layer under the main window: each control is a real Win32 child window
-// owned by a C++ object. The object is attached to its window (a window property plus a
-// subclass procedure), so that a parent can hand the notifications a child sends it
+// owned by a C++ object. The object is attached to its window (its user data plus a subclass
+// procedure), so that a parent can hand the notifications a child sends it
 // (WM_COMMAND, WM_DRAWITEM, WM_CTLCOLOR*) back to that child's object.
 #pragma once
 

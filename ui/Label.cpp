@@ -38,7 +38,8 @@ void Label::SetLeft(int left) {
 void Label::FitToText() {
     HWND hwnd = Hwnd();
     std::string text = Text();
-    HDC dc = GetDC(hwnd);
+    // A memory DC measures the same and, unlike a window's, needs no trip to the Wine server.
+    HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ oldFont = SelectObject(dc, font_);
     TEXTMETRICA tm;
     GetTextMetricsA(dc, &tm);
@@ -50,7 +51,7 @@ void Label::FitToText() {
         width = r.right - r.left;
     }
     SelectObject(dc, oldFont);
-    ReleaseDC(hwnd, dc);
+    DeleteDC(dc);
     SetWindowPos(hwnd, nullptr, 0, 0, width, tm.tmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -61,12 +62,12 @@ void Label::GrowToWrappedText(int minHeight) {
     std::string text = Text();
     RECT client;
     GetClientRect(hwnd, &client);
-    HDC dc = GetDC(hwnd);
+    HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ oldFont = SelectObject(dc, font_);
     RECT r{0, 0, client.right, 0};
     DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_WORDBREAK | DT_LEFT);
     SelectObject(dc, oldFont);
-    ReleaseDC(hwnd, dc);
+    DeleteDC(dc);
     if (r.bottom > minHeight) {
         SetWindowPos(hwnd, nullptr, 0, 0, client.right, r.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }

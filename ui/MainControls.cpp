@@ -15,20 +15,6 @@ HWND ParentOf(HWND window, const LayoutRow& row) {
 
 }  // namespace
 
-ImageList::~ImageList() {
-    if (list_ != nullptr) ImageList_Destroy(list_);
-}
-
-bool ImageList::Load(int resourceId) {
-    HBITMAP bitmap = static_cast<HBITMAP>(
-        LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(resourceId), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
-    if (bitmap == nullptr) return false;
-    list_ = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, 1, 0);
-    if (list_ != nullptr) ImageList_AddMasked(list_, bitmap, RGB(255, 0, 255));
-    DeleteObject(bitmap);
-    return list_ != nullptr;
-}
-
 bool CreateMainControls(HWND window, const FormFonts& fonts, const TForm1& form, MainControls& c) {
     const HFONT font = fonts.Normal();
     const HFONT bold = fonts.Bold();
@@ -129,7 +115,7 @@ bool CreateMainControls(HWND window, const FormFonts& fonts, const TForm1& form,
     ok &= button(c.RzButton2, kIdRzButton2, bold, kRed, true);
     // Above the results box, whose top row it overlaps.
     ok &= c.RzToolButton2.Create(window, kIdRzToolButton2, Row(kIdRzToolButton2).at, Row(kIdRzToolButton2).text,
-                                 c.ImageList1.Handle(), 0) != nullptr;
+                                 &c.ImageList1, 0) != nullptr;
     {
         Edit::Args a = plainBox(kIdResultspatheditButton);
         a.textColor = kRed;

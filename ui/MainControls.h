@@ -3,11 +3,6 @@
 // Tab.
 #pragma once
 
-#include <windows.h>
-#include <commctrl.h>
-
-#include <vector>
-
 #include "app/Unit1.h"
 #include "ui/Buttons.h"
 #include "ui/CheckList.h"
@@ -16,27 +11,13 @@
 #include "ui/Edit.h"
 #include "ui/Fonts.h"
 #include "ui/GradientCaption.h"
+#include "ui/ImageList.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/Picture.h"
 #include "ui/RadioGroup.h"
 
 namespace fw::ui {
-
-// An image list owned by its holder.
-class ImageList {
-public:
-    ImageList() = default;
-    ~ImageList();
-    ImageList(const ImageList&) = delete;
-    ImageList& operator=(const ImageList&) = delete;
-    // 16 x 16 images from a bitmap resource; magenta is transparent.
-    bool Load(int resourceId);
-    HIMAGELIST Handle() const { return list_; }
-
-private:
-    HIMAGELIST list_ = nullptr;
-};
 
 struct MainControls {
     ImageList ImageList1;

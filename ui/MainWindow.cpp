@@ -1,7 +1,6 @@
 #include "ui/MainWindow.h"
 
 #include <windows.h>
-#include <commctrl.h>
 #include <windowsx.h>
 
 #include "app/MakerInfo.h"
@@ -121,8 +120,9 @@ struct MainWindow::Impl {
 };
 
 void InitializeApplication() {
-    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&icc);
+    // Only standard controls are used, so no common-controls library needs loading; what is
+    // left is our own window class for panels.
+    PanelClassName();
 }
 
 MainWindow::MainWindow(TForm1& form) : MainWindow(form, FormHandlers::Of(form)) {}
