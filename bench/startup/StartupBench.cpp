@@ -6,9 +6,10 @@
 // until (1) WaitForInputIdle returns, (2) the process has a visible top-level window, and
 // (3) that window's thread has answered a sent WM_NULL, i.e. it is back in its message loop
 // with the window shown. Then the window is closed and the process awaited. A first,
-// unmeasured round warms the file cache and the Wine server. Prints the median, the fastest
-// and the slowest run of each program, and the ratio of the first program's median to the
-// last one's.
+// unmeasured round warms the file cache and the Wine server. The programs take turns, so that
+// both see the same load. Prints the median, the fastest and the slowest run of each program,
+// and the ratio of the first program's figures to the last one's: of the medians (the goal),
+// and of the fastest runs (what remains when nothing else competes for the processors).
 #include <windows.h>
 
 #include <algorithm>
@@ -123,8 +124,11 @@ int main(int argc, char** argv) {
                     *std::max_element(times[i].begin(), times[i].end()));
     }
     if (programs.size() >= 2 && medians.back() > 0) {
-        std::printf("Ratio %s / %s: %.2f (goal: at most 1.30)\n", NameOf(programs.front()).c_str(),
-                    NameOf(programs.back()).c_str(), medians.front() / medians.back());
+        const std::vector<double>& first = times.front();
+        const std::vector<double>& last = times.back();
+        std::printf("Ratio %s / %s: %.2f of the medians (goal: at most 1.30), %.2f of the fastest runs\n",
+                    NameOf(programs.front()).c_str(), NameOf(programs.back()).c_str(), medians.front() / medians.back(),
+                    *std::min_element(first.begin(), first.end()) / *std::min_element(last.begin(), last.end()));
     }
     return 0;
 }
