@@ -68,7 +68,11 @@ struct MainWindow::Impl {
         if (Control::RouteToChild(msg, wp, lp, result)) return result;
         switch (msg) {
             case WM_COMMAND:
-                if (lp == 0) OnMenuCommand(LOWORD(wp));
+                if (lp == 0 && LOWORD(wp) == IDOK) {
+                    PressFocusedButton();
+                } else if (lp == 0) {
+                    OnMenuCommand(LOWORD(wp));
+                }
                 return 0;
             case WM_CTLCOLORSTATIC:
             case WM_CTLCOLORBTN:
@@ -104,6 +108,18 @@ struct MainWindow::Impl {
     void OnMenuCommand(int id) {
         if (id == kIdMailtome1 && handlers.Mailtome1Click) handlers.Mailtome1Click();
         if (id == kIdSiteLink1 && handlers.SiteLink1Click) handlers.SiteLink1Click();
+    }
+
+    // Enter reaches the window as IDOK. Our buttons are drawn by us, so the dialog keys cannot
+    // make one the default button: press the focused one here, as Enter does on any button.
+    void PressFocusedButton() {
+        HWND focus = GetFocus();
+        if (focus == nullptr || !IsChild(hwnd, focus)) return;
+        char className[16] = {};
+        GetClassNameA(focus, className, sizeof className);
+        if (lstrcmpiA(className, "Button") == 0 && (GetWindowLongA(focus, GWL_STYLE) & BS_TYPEMASK) == BS_OWNERDRAW) {
+            SendMessageA(focus, BM_CLICK, 0, 0);
+        }
     }
 
     // Puts the focus on `preferred`, or on the first control of the keyboard order when that

@@ -279,6 +279,30 @@ TEST_F(MainWindowTest, KeyboardVisitsTheControlsInTheirOrder) {
     EXPECT_EQ(GetDlgCtrlID(GetNextDlgTabItem(hwnd, Control(kIdDemolist), FALSE)), kIdDetailgroupItem2);
 }
 
+// Feeds a key to the window as its message loop does, dialog keys first.
+void PressKey(HWND window, UINT key) {
+    for (UINT message : {WM_KEYDOWN, WM_KEYUP}) {
+        MSG msg{GetFocus(), message, key, 0, 0, {0, 0}};
+        if (!IsDialogMessageA(window, &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+    }
+    Pump();
+}
+
+TEST_F(MainWindowTest, TabMovesTheFocusAndEnterOrSpacePressesTheFocusedButton) {
+    OpenLogging();
+    SetFocus(Control(ui::kIdUt04demopath));
+    PressKey(hwnd, VK_TAB);
+    EXPECT_EQ(GetFocus(), Control(ui::kIdRzButton1));
+    PressKey(hwnd, VK_RETURN);
+    PressKey(hwnd, VK_TAB);
+    EXPECT_EQ(GetFocus(), Control(ui::kIdRzButton2));
+    PressKey(hwnd, VK_SPACE);
+    EXPECT_THAT(log.calls, ElementsAre("FormCreate", "Button1Click", "Button2Click"));
+}
+
 // --- The window shows the form's state and feeds the user's changes back ---
 
 TEST_F(MainWindowTest, ShowsWhatFormCreateSetsBeforeTheWindowIsFirstShown) {
