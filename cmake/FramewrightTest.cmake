@@ -20,8 +20,12 @@ function(add_framewright_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} framewright::testsupport GTest::gtest_main GTest::gmock
                         framewright::warnings)
   set(labels unit)
+  set(extra "")
   if(T_GUI)
     set(labels gui)
+    # Window tests share one X display, and with it the active window and the keyboard focus:
+    # they take turns, while other tests still run beside them.
+    set(extra RESOURCE_LOCK x_display)
   endif()
   if(T_ISOLATED_PREFIX AND CMAKE_CROSSCOMPILING)
     set(setup "")
@@ -30,11 +34,11 @@ function(add_framewright_test name)
     endif()
     add_test(NAME ${name}
              COMMAND ${PROJECT_SOURCE_DIR}/scripts/in-fresh-prefix.sh "${setup}" wine $<TARGET_FILE:${name}>)
-    set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${labels};isolated")
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${labels};isolated" ${extra})
   else()
     gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
-      PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${labels}")
+      PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${labels}" ${extra})
   endif()
 endfunction()

@@ -20,8 +20,9 @@ bool ImageList::Load(int bitmapResourceId) {
     BitBlt(maskDc, 0, 0, info.bmWidth, info.bmHeight, imageDc, 0, 0, SRCCOPY);
     // Blacken the transparent parts of the glyphs, so that painting them over the target adds
     // nothing there.
-    SetBkColor(imageDc, RGB(0, 0, 0));
-    SetTextColor(imageDc, RGB(255, 255, 255));
+    // (The mask's white turns white on the colour bitmap, so "target and not mask" clears it.)
+    SetBkColor(imageDc, RGB(255, 255, 255));
+    SetTextColor(imageDc, RGB(0, 0, 0));
     BitBlt(imageDc, 0, 0, info.bmWidth, info.bmHeight, maskDc, 0, 0, 0x00220326 /* DSna */);
     SelectObject(maskDc, oldMask);
     SelectObject(imageDc, oldImage);

@@ -5,6 +5,7 @@
 
 #include "app/MakerInfo.h"
 #include "sys/MessageLoop.h"
+#include "sys/Status.h"
 #include "ui/Binding.h"
 #include "ui/Layout.h"
 #include "ui/MainControls.h"
@@ -48,6 +49,7 @@ struct MainWindow::Impl {
     PopupMenu pop;
     std::unique_ptr<Binding> binding;
     HWND lastFocus = nullptr;  // restored when the window is activated again
+    sys::Status failure;       // why there is no window, when there is none
     bool running = false;      // inside Run: closing ends the message loop
 
     Impl(TForm1& f, FormHandlers h) : form(f), handlers(std::move(h)) {}
@@ -157,12 +159,19 @@ MainWindow::MainWindow(TForm1& form, FormHandlers handlers) : impl_(new Impl(for
     CreateWindowExA(WS_EX_CONTROLPARENT, kClassName, FormCaption().c_str(), kStyle, left, top, width, height, nullptr,
                     nullptr, instance, impl_.get());
     HWND hwnd = impl_->hwnd;
-    if (hwnd == nullptr) return;
+    if (hwnd == nullptr) {
+        impl_->failure = sys::LastErrorStatus("The window could not be created");
+        return;
+    }
     SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(impl_->fonts.Normal()), FALSE);
 
     impl_->pop.Add(kIdMailtome1, kMailtome1Caption);
     impl_->pop.Add(kIdSiteLink1, kMakerWebAddress);
-    CreateMainControls(hwnd, impl_->fonts, form, impl_->controls);
+    if (!CreateMainControls(hwnd, impl_->fonts, form, impl_->controls)) {
+        impl_->failure = sys::LastErrorStatus("The window's controls could not be created");
+        DestroyWindow(hwnd);
+        return;
+    }
     Impl* impl = impl_.get();
     impl_->binding = std::make_unique<Binding>(form, impl_->controls, impl_->handlers,
                                                [impl](HWND target) { impl->FocusControl(target); });
@@ -187,6 +196,10 @@ void MainWindow::Show() {
 }
 
 int MainWindow::Run() {
+    if (impl_->hwnd == nullptr) {
+        MessageBoxA(nullptr, impl_->failure.message().c_str(), "Framewright", MB_OK | MB_ICONERROR);
+        return 1;
+    }
     Show();
     impl_->running = true;
     MSG msg;

@@ -27,7 +27,8 @@ public:
     // Shows the window, centred on the desktop where it was made, with the focus on the first
     // control of the keyboard order.
     void Show();
-    // Shows the window and runs the message loop until it is closed; the exit code.
+    // Shows the window and runs the message loop until it is closed; the exit code. When the
+    // window could not be made, says why in a message box and returns 1.
     int Run();
 
     // The face of the window's font: "MS Sans Serif", or the stand-in used in its absence.

@@ -704,6 +704,19 @@ TEST_F(MainWindowTest, LooksAsDrawnAndSavesAScreenshot) {
     // White background, and the buttons' face colour.
     EXPECT_EQ(shot.At(300, 116), RGB(255, 255, 255));
     EXPECT_EQ(shot.At(40, 563), RGB(244, 244, 240));
+    // The tool button's glyph: its green arrow shows, its magenta background does not.
+    int green = 0;
+    int magenta = 0;
+    for (int x = 267; x < 289; ++x) {
+        for (int y = 501; y < 523; ++y) {
+            green += shot.At(x, y) == RGB(33, 161, 33) ? 1 : 0;
+            const COLORREF c = shot.At(x, y);
+            magenta += GetRValue(c) > 160 && GetGValue(c) < 100 && GetBValue(c) > 160 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(green, 5);
+    EXPECT_EQ(magenta, 0) << "nor any blend of it";
+    EXPECT_EQ(shot.At(268, 502), RGB(255, 255, 255));
     // The status text in red.
     bool red = false;
     for (int x = 37; x < 300 && !red; ++x) {

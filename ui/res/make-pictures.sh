@@ -19,12 +19,13 @@ $im -size 382x103 gradient:'#0b1a3a'-'#1f4f8f' -rotate 270 -resize 382x103\! \
   -type TrueColor BMP3:banner.bmp
 
 # Glyph, 16 x 16 on magenta (the transparent colour): a folder with a green "back" arrow.
-$im -size 16x16 xc:'#ff00ff' \
+# No anti-aliasing: a blended edge would be neither glyph nor transparent colour.
+$im -size 16x16 xc:'#ff00ff' +antialias \
   -fill '#e8b830' -stroke '#8a6a10' -strokewidth 1 \
   -draw 'polygon 1,4 6,4 7,6 14,6 14,14 1,14' \
   -fill '#21a121' -stroke '#0f5f0f' \
   -draw 'polygon 4,9 8,5 8,8 13,8 13,11 8,11 8,13' \
-  +antialias -type TrueColor BMP3:glyph.bmp
+  -type TrueColor BMP3:glyph.bmp
 
 # Icon: a dark tile with three rising bars and a trace, in 48, 32 and 16 pixels.
 icon_tile() {
