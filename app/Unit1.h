@@ -127,9 +127,16 @@ public:
 private:
     void Pause(unsigned ms);
     void Repaint();
+    void* OwnerWindow() { return services_.host != nullptr ? services_.host->Handle() : nullptr; }
+    // Tells the user, once per run, that the settings file cannot be written.
+    void ReportSettingsWrite(const sys::Status& status);
+    // Shows the shared open dialog; a confirmed file becomes its file name.
+    void ShowOpenDialog(const char* filter);
 
     Services services_;
     bool closed_ = false;  // after FormClose no launcher event is handled
+    bool settingsWriteReported_ = false;
+    int searchMatches_ = 0;  // matches reported by the running drive search
 };
 
 }  // namespace fw
