@@ -79,23 +79,8 @@ std::string NewFileWith(const Edits& edits) {
     return bytes;
 }
 
-// Runs the form in a throw-away working folder, so that nothing relative to it is touched
-// elsewhere; the folder's content can be prepared before start-up.
-class WorkingFolder {
-public:
-    WorkingFolder() {
-        GetCurrentDirectoryA(MAX_PATH, saved_);
-        SetCurrentDirectoryA(dir.Path().c_str());
-    }
-    ~WorkingFolder() { SetCurrentDirectoryA(saved_); }
-    test::TempDir dir;
-
-private:
-    char saved_[MAX_PATH] = {};
-};
-
 TEST(SettingsFile, FirstStartCreatesTheNewFileBesideTheExecutableAndShowsItsChoices) {
-    WorkingFolder work;
+    test::TempWorkingFolder work;
     test::MakeDirs(work.dir / "Benchmark");
     test::WriteBytes(work.dir / "Benchmark\\benchmark.log", "x");
     test::WriteBytes(work.dir / "Benchmark\\lowframerate.log", "x");
@@ -233,7 +218,7 @@ class StartupCases : public testing::TestWithParam<StartupCase> {};
 
 TEST_P(StartupCases, ControlsAfterStartAndFileAfterClose) {
     const StartupCase& c = GetParam();
-    WorkingFolder work;
+    test::TempWorkingFolder work;
     test::TestServices ts;
     const std::string path = ts.exeFolder / "Framewright.ini";
     test::WriteBytes(path, NewFileWith(c.stored));
@@ -251,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(SettingsFile, StartupCases, testing::ValuesIn(kStartupC
                          [](const testing::TestParamInfo<StartupCase>& info) { return std::string(info.param.name); });
 
 TEST(SettingsFile, UnwritableNewFileStillGivesDefaultsAndOneMessage) {
-    WorkingFolder work;
+    test::TempWorkingFolder work;
     test::TestServices ts;
     Services services = ts.Get();
     services.exeFolder = ts.exeFolder / "no such folder\\";
@@ -279,7 +264,7 @@ TEST(SettingsFile, UnwritableNewFileStillGivesDefaultsAndOneMessage) {
 }
 
 TEST(SettingsFile, FileLockedAtCloseIsToldOnceAndKept) {
-    WorkingFolder work;
+    test::TempWorkingFolder work;
     test::TestServices ts;
     const std::string path = ts.exeFolder / "Framewright.ini";
     const std::string stored = NewFileWith({{"F5=0", "F5=1"}});
