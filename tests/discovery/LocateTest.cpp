@@ -89,7 +89,10 @@ protected:
     // Starts the window and records every status text it shows from then on.
     void Start() {
         form->FormCreate();
-        form->Label4.viewChanged = [this] { captions.push_back(form->Label4.Caption()); };
+        form->Label4.viewChanged = [this] {
+            // Moving the label notifies too; only new texts count.
+            if (captions.empty() || captions.back() != form->Label4.Caption()) captions.push_back(form->Label4.Caption());
+        };
     }
     std::string StoredGamePath() {
         return sys::IniFile(ts.exeFolder / "Framewright.ini").ReadString("ExePath", "Path", "?");
