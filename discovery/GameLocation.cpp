@@ -12,14 +12,33 @@ std::string AllButLast(const std::string& text, size_t count) {
     return text.size() > count ? text.substr(0, text.size() - count) : std::string();
 }
 
+constexpr const char* kUnusablePathIntro = "The registry names the game's program as:\n\n";
+constexpr const char* kUnusablePathMiddle = "\n\nbut this path cannot be used: ";
+constexpr const char* kUnusablePathHint =
+    "\n\nPick UT2004.exe with the button beside the game path box; Framewright uses it from its "
+    "next start.";
+
 bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 }  // namespace
+
+std::string UnusableRegistryPathMessage(const std::string& path, const std::string& reason) {
+    return kUnusablePathIntro + path + kUnusablePathMiddle + reason + kUnusablePathHint;
+}
 
 std::string WithoutPlaceholder(std::string command) {
     const size_t at = command.find(kArgumentPlaceholder);
     if (at != std::string::npos) command.erase(at, std::string(kArgumentPlaceholder).size());
     return command;
+}
+
+std::optional<std::string> RegisteredGamePath(sys::Registry* registry) {
+    if (registry == nullptr) return std::nullopt;
+    const std::optional<std::string> command = registry->ReadDefaultValue(sys::RootKey::ClassesRoot, kGameCommandKey);
+    if (!command) return std::nullopt;
+    std::string path = WithoutPlaceholder(*command);
+    if (path.find(kRegistryExeName) == std::string::npos) return std::nullopt;
+    return path;
 }
 
 std::optional<SplitPath> SplitExistingPath(const std::string& path, std::string& reason) {

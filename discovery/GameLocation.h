@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/BenchState.h"
+#include "sys/Registry.h"
 
 namespace fw {
 class TForm1;
@@ -26,14 +27,15 @@ inline constexpr const char* kSearchExeName = "ut2004.exe";
 inline constexpr const char* kSystemSubdir = "System\\";
 inline constexpr const char* kStuffSubdir = "Benchmark\\Stuff\\";
 
-// Shown when the registry names a path that cannot be used; the path and the reason follow.
-inline constexpr const char* kRegistryPathUnusable = "The registry names the game's program as:\n\n";
-inline constexpr const char* kRegistryPathHint =
-    "\n\nPick UT2004.exe with the button beside the game path box; Framewright uses it from its "
-    "next start.";
+// The message when the registry names a path that cannot be used, with the path and the reason.
+std::string UnusableRegistryPathMessage(const std::string& path, const std::string& reason);
 
 // Removes the first quoted "%1" argument, if any.
 std::string WithoutPlaceholder(std::string command);
+
+// The game's path from its registry entry, its "%1" argument removed; nullopt when there is no
+// entry or it does not name UT2004.exe (letter case counts).
+std::optional<std::string> RegisteredGamePath(sys::Registry* registry);
 
 // A full path split as "D:" + folder + "\" + name.
 struct SplitPath {

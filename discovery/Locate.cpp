@@ -9,44 +9,36 @@ void TForm1::Button1Click() {
     SetStatus(kStatusSearching);
     Repaint();  // the search below blocks the window; show why first
 
-    std::optional<std::string> command;
-    if (state.Registry != nullptr) {
-        command = state.Registry->ReadDefaultValue(sys::RootKey::ClassesRoot, discovery::kGameCommandKey);
-    }
-    if (command) {
-        const std::string path = discovery::WithoutPlaceholder(*command);
-        if (path.find(discovery::kRegistryExeName) != std::string::npos) {
-            ut04demopath.SetText(path);
-            std::string reason;
-            const std::optional<discovery::SplitPath> split = discovery::SplitExistingPath(path, reason);
-            if (!split) {
-                if (services_.messageBox != nullptr) {
-                    services_.messageBox->ShowOk(OwnerWindow(), discovery::kRegistryPathUnusable + path +
-                                                                    "\n\nbut this path cannot be used: " + reason +
-                                                                    discovery::kRegistryPathHint);
-                }
-                return;
+    const std::optional<std::string> path = discovery::RegisteredGamePath(state.Registry);
+    if (path) {
+        ut04demopath.SetText(*path);
+        std::string reason;
+        const std::optional<discovery::SplitPath> split = discovery::SplitExistingPath(*path, reason);
+        if (!split) {
+            // The press ends here: no drive search for a game the registry names.
+            if (services_.messageBox != nullptr) {
+                services_.messageBox->ShowOk(OwnerWindow(), discovery::UnusableRegistryPathMessage(*path, reason));
             }
-            state.FoundName = split->name;
-            state.FoundFolder = std::string(1, split->drive) + ":" + split->folder;
-            SetStatus(kStatusFound);
-            RzButton2.SetEnabled(true);
-            discovery::SetGameFolders(state, discovery::GameDirFromRegistryFolder(state.FoundFolder));
-            if (state.SettingsIni) {
-                ReportSettingsWrite(
-                    settings::StoreGamePath(*state.SettingsIni, state.FoundFolder + "\\" + state.FoundName));
-            }
-            ClearGameLogs();
             return;
         }
+        state.FoundName = split->name;
+        state.FoundFolder = std::string(1, split->drive) + ":" + split->folder;
+        SetStatus(kStatusFound);
+        RzButton2.SetEnabled(true);
+        discovery::SetGameFolders(state, discovery::GameDirFromRegistryFolder(state.FoundFolder));
+        if (state.SettingsIni) {
+            ReportSettingsWrite(settings::StoreGamePath(*state.SettingsIni, state.FoundFolder + "\\" + state.FoundName));
+        }
+        ClearGameLogs();
+        return;
     }
 
+    searchMatches_ = 0;
     sys::FileSearch* search = services_.fileSearch;
     if (search == nullptr) {
         FindFile3SearchFinish();
         return;
     }
-    searchMatches_ = 0;
     search->SetOnMatch([this](const std::string& folder, const std::string& name) { FindFile3FileMatch(folder, name); });
     search->SetOnFinish([this] { FindFile3SearchFinish(); });
     search->Execute(discovery::kSearchExeName, state.FixedDrives);
