@@ -1,18 +1,12 @@
 #include "runner/BenchmarkStart.h"
 
 #include "app/Unit1.h"
+#include "results/Report.h"
 #include "runner/LaunchScript.h"
 #include "runner/Passes.h"
 #include "sys/Files.h"
 
 namespace fw {
-
-std::string FileSafeTime(std::string timeText) {
-    for (size_t at = timeText.find(':'); at != std::string::npos; at = timeText.find(':', at)) {
-        timeText[at] = '_';
-    }
-    return timeText;
-}
 
 std::string MissingFolderText(const std::string& folder) {
     return "Nothing was started: the folder " + folder + " does not exist.";
@@ -51,7 +45,7 @@ void TForm1::Button2Click() {
     state.StartDate = state.StartTime;
     const std::string timeText = clock.LongTimeText(*state.StartTime);
     state.StartStamp = clock.ShortDateText(*state.StartDate) + " " + timeText;
-    state.StartTimeText = FileSafeTime(timeText);
+    state.StartTimeText = ReportTimeText(timeText);
 
     state.ResolutionCount = 0;
     state.DemoCount = 0;

@@ -15,9 +15,6 @@ inline constexpr const char* kCustomDemoMissing = "The Custom Demo file NOT Exis
 
 inline constexpr unsigned kPauseAfterSetup = 1000;
 
-// "14:35:07" gives "14_35_07": every ":" becomes "_", nothing else changes.
-std::string FileSafeTime(std::string timeText);
-
 // Status text when a folder the benchmark writes into is missing.
 std::string MissingFolderText(const std::string& folder);
 
