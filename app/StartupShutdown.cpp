@@ -71,6 +71,10 @@ void TForm1::FormCreate() {
     state.WorkLines.Clear();
     state.Registry = services_.registry;
     state.CancelRequested = false;
+    // The end of each pass's batch process comes back here until the window closes.
+    if (services_.launcher != nullptr) {
+        services_.launcher->SetOnTerminate([this](unsigned long exitCode) { cp1Terminate(exitCode); });
+    }
 }
 
 void TForm1::FormClose() {

@@ -132,6 +132,7 @@ public:
         return sys::Status::Ok();
     }
     bool Running() const override { return running_; }
+    bool HasHandler() const { return static_cast<bool>(onTerminate_); }
     void End(unsigned long code) {
         running_ = false;
         if (onTerminate_) onTerminate_(code);
@@ -151,6 +152,7 @@ TEST(Shutdown, CloseDuringPassLeavesTheBatchRunningAndIgnoresItsEnd) {
     StoreGamePath(ts, game / "System\\UT2004.exe");
     TForm1 form(services);
     form.FormCreate();
+    EXPECT_TRUE(launcher.HasHandler());
 
     // What a running benchmark leaves: its files, its configuration accessors, its handler.
     CreateFiles(game.Path(), kGeneratedFiles);
