@@ -2,6 +2,9 @@
 // a benchmark generated in the game's folders before saving the settings.
 #include "app/Unit1.h"
 #include "discovery/GameLocation.h"
+#include "gameconfig/ConfigurationSets.h"
+#include "runner/BenchmarkStart.h"
+#include "runner/LaunchScript.h"
 #include "settings/SettingsFile.h"
 #include "sys/Files.h"
 
@@ -11,16 +14,16 @@ namespace {
 
 constexpr const char* kStartBotCount = "32";
 
-// Generated files, in the order they are removed at close, and whether each lies in the System
-// folder (else in the Stuff folder).
+// Generated files, in the order they are removed at close, each joined to its writer's folder
+// the way its writer joins it.
 struct GeneratedFile {
     const char* name;
-    bool inSystemDir;
+    bool inSystemDir;  // else in the Stuff folder
 };
 constexpr GeneratedFile kGeneratedFiles[] = {
-    {"framewright.bat", true},     {"botmatchexec.txt", false},  {"flybyexec.txt", false},
-    {"MaxDetail.ini", false},      {"MaxDetailUser.ini", false}, {"MinDetail.ini", false},
-    {"MinDetailUser.ini", false},
+    {kLaunchScriptName, true},  {kBotmatchExecName, false},  {kFlybyExecName, false},
+    {kMaxDetailIni, false},     {kMaxDetailUserIni, false},  {kMinDetailIni, false},
+    {kMinDetailUserIni, false},
 };
 
 void RemoveGeneratedFiles(const BenchState& state) {

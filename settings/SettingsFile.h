@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "results/Report.h"
 #include "sys/IniFile.h"
 #include "sys/Status.h"
 
@@ -17,7 +18,7 @@ namespace fw::settings {
 inline constexpr const char* kFileName = "Framewright.ini";
 
 // Stands for the game's own results folder; it names no real folder.
-inline constexpr const char* kResultsPathMarker = "Default...\\\\UT2004Demo\\Benchmark\\Results";
+inline constexpr const char* kResultsPathMarker = kReportFolderMarker;
 
 inline constexpr const char* kPathKey = "Path";
 
