@@ -239,6 +239,28 @@ TEST(StandInControl, RewritesOnlyTheWidthInItsIniFile) {
         << "the run itself used the width it found";
 }
 
+// A run that could not leave what was asked of it says so by its exit code.
+TEST(StandInControl, EndsWithCodeTwoWhenItCannotWriteWhatItShould) {
+    struct Case {
+        const char* name;
+        std::string control;
+        const char* blockingFolder;  // a folder in the place of a file the run must write
+        unsigned long exitCode;
+    };
+    const std::vector<Case> cases = {
+        {"frame-rate log", "[StandIn]\r\nRunTimeMs=0\r\n", "Benchmark\\lowframerate.log", 2},
+        {"width", "[StandIn]\r\nRunTimeMs=0\r\nRewriteWidth=800\r\n", "Benchmark\\Stuff\\MaxDetail.ini", 2},
+        {"asked code wins", "[StandIn]\r\nRunTimeMs=0\r\nExitCode=5\r\n", "Benchmark\\lowframerate.log", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StandInGame game;
+        game.SetControl(c.control);
+        MakeDirs(game.Root() + c.blockingFolder);
+        EXPECT_EQ(game.RunLine(AsGiven(BotmatchLine("dm-rankin"))), c.exitCode);
+    }
+}
+
 // A window or message box of the game's own would stall an unattended run behind the tool's.
 bool HasVisibleWindow(DWORD processId) {
     struct Search {
