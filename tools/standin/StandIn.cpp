@@ -9,6 +9,7 @@
 // Run record ..\Benchmark\standin-runs.log: one line per run, what it was given and what it read.
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "CommandLine.h"
