@@ -59,7 +59,7 @@ enum class Kind { Other, Section, Entry };
 // One line as the reader sees it. Offsets are relative to the line's first byte.
 struct Parsed {
     Kind kind = Kind::Other;
-    std::string_view name;  // section name (as written between the brackets) or key (trimmed)
+    std::string_view name;  // section name or key, without the blanks around it
     size_t valueBegin = 0;  // the entry's value, without the blanks around it
     size_t valueEnd = 0;
 };
@@ -76,7 +76,7 @@ Parsed Parse(std::string_view line) {
         size_t close = line.substr(0, e).rfind(']');
         if (close != std::string_view::npos && close > b) {
             p.kind = Kind::Section;
-            p.name = line.substr(b + 1, close - b - 1);
+            p.name = Trim(line.substr(b + 1, close - b - 1));
             return p;
         }
     }

@@ -3,8 +3,8 @@
 //
 // Lines end at CR LF, CR or LF. A line whose first non-blank character is "[" and which holds a
 // "]" opens a section named by the text between the "[" and the last "]"; a line with "=" is an
-// entry, its key and value being the text before and after the first "=" without the blanks
-// around them; lines starting with ";" and all other lines are left alone.
+// entry, its key and value being the text before and after the first "="; names and values go
+// without the blanks around them. Lines starting with ";" and all other lines are left alone.
 //
 // Reading: the first key of that name in the first section of that name (names compared
 // without regard to letter case); the value without the blanks around it, at most 2047
