@@ -1,7 +1,7 @@
 // How fast the drive search walks a large tree, beside cmd.exe's "dir /s /b" for the same name
 // on the same tree. The window is frozen while the search runs, so this is what users feel.
 //
-// Usage: filesearch_bench [files] [rounds]   (defaults: 100000 files, 5 rounds)
+// Usage: filesearch_bench [files] [rounds]   (defaults: 100000 files, 5 rounds; see README.md)
 // The tree goes to %TEMP%\fw-search-bench-<files>\ and is kept for the next run.
 #include <windows.h>
 
