@@ -125,4 +125,15 @@ std::string ExecutableFolder() {
     }
 }
 
+std::string TempFolder() {
+    char buffer[MAX_PATH + 1];
+    DWORD n = GetTempPathA(sizeof buffer, buffer);
+    if (n == 0 || n > sizeof buffer) {
+        return std::string();
+    }
+    std::string path(buffer, n);
+    if (path.back() != '\\') path += '\\';
+    return path;
+}
+
 }  // namespace fw::sys
