@@ -76,33 +76,44 @@ double TimeOurs(const std::string& root, unsigned threads, int& matches) {
     auto search = threads == 0 ? fw::sys::CreateFileSearch() : fw::sys::CreateFileSearch(threads);
     matches = 0;
     search->SetOnMatch([&](const std::string&, const std::string&) { ++matches; });
-    double start = Seconds();
+    const double start = Seconds();
     search->Execute(kTarget, root);
     return Seconds() - start;
 }
 
-double TimeDir(const std::string& root, const std::string& output, int& matches) {
-    std::string command = "cmd.exe /c dir /s /b \"" + root + kTarget + "\" > \"" + output + "\"";
+// `cmd /c <what> > output`; the time includes starting cmd.exe.
+double TimeCmd(const std::string& what, const std::string& root, const std::string& output, int& lines) {
+    std::string command = "cmd.exe /c " + what + " > \"" + output + "\"";
     STARTUPINFOA si{};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
-    double start = Seconds();
+    const double start = Seconds();
     if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, root.c_str(), &si, &pi)) return -1;
     fw::sys::UniqueHandle process(pi.hProcess), thread(pi.hThread);
     WaitForSingleObject(process.get(), INFINITE);
-    double elapsed = Seconds() - start;
+    const double elapsed = Seconds() - start;
     std::string text;
     fw::sys::ReadWholeFile(output, text);
-    matches = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    lines = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
     return elapsed;
 }
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+double TimeDir(const std::string& root, const std::string& output, int& matches) {
+    return TimeCmd("dir /s /b \"" + root + kTarget + "\"", root, output, matches);
 }
 
-double Fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+struct Summary {
+    double fastest, median;
+};
+
+Summary Summarize(std::vector<double> runs) {
+    std::sort(runs.begin(), runs.end());
+    return Summary{runs.front(), runs[runs.size() / 2]};
+}
+
+void Print(const char* what, const Summary& s, const std::string& note) {
+    std::printf("  %-30s %6.3f  %6.3f  %s\n", what, s.fastest, s.median, note.c_str());
+}
 
 }  // namespace
 
@@ -117,25 +128,27 @@ int main(int argc, char** argv) {
     std::vector<std::string> folders;
     if (Generate(root, files, folders) < 0) return 1;
 
-    int ours = 0, oneThread = 0, dir = 0;
+    int ours = 0, oneThread = 0, dir = 0, none = 0;
     TimeOurs(root, 0, ours);  // warm the caches
     TimeDir(root, output, dir);
-    std::vector<double> oursTimes, oneThreadTimes, dirTimes;
+    std::vector<double> oursRuns, oneThreadRuns, dirRuns, startRuns;
     for (int r = 0; r < rounds; ++r) {
-        oursTimes.push_back(TimeOurs(root, 0, ours));
-        oneThreadTimes.push_back(TimeOurs(root, 1, oneThread));
-        dirTimes.push_back(TimeDir(root, output, dir));
+        oursRuns.push_back(TimeOurs(root, 0, ours));
+        oneThreadRuns.push_back(TimeOurs(root, 1, oneThread));
+        dirRuns.push_back(TimeDir(root, output, dir));
+        startRuns.push_back(TimeCmd("rem", root, output, none));
     }
     DeleteFileA(output.c_str());
 
     // Other work on the machine only ever adds time: the fastest round is the steadiest figure.
+    const Summary o = Summarize(oursRuns), d = Summarize(dirRuns);
     std::printf("Tree: %d files in %zu folders, %s\n", files, folders.size(), root.c_str());
-    std::printf("%d rounds, seconds (fastest / median):\n", rounds);
-    std::printf("  file search (all processors): %.3f / %.3f  (%d matches)\n", Fastest(oursTimes), Median(oursTimes), ours);
-    std::printf("  file search (one thread):     %.3f / %.3f  (%d matches)\n", Fastest(oneThreadTimes),
-                Median(oneThreadTimes), oneThread);
-    std::printf("  cmd /c dir /s /b:             %.3f / %.3f  (%d matches)\n", Fastest(dirTimes), Median(dirTimes), dir);
-    std::printf("Ratio dir / file search: %.2f fastest, %.2f median (goal: at least 1.50)\n",
-                Fastest(dirTimes) / Fastest(oursTimes), Median(dirTimes) / Median(oursTimes));
+    std::printf("%d rounds, seconds:               fastest median\n", rounds);
+    Print("file search (all processors)", o, std::to_string(ours) + " matches");
+    Print("file search (one thread)", Summarize(oneThreadRuns), std::to_string(oneThread) + " matches");
+    Print("cmd /c dir /s /b", d, std::to_string(dir) + " matches");
+    Print("  of which starting cmd.exe", Summarize(startRuns), "(cmd /c rem)");
+    std::printf("Ratio dir / file search: %.2f fastest, %.2f median (goal: at least 1.50)\n", d.fastest / o.fastest,
+                d.median / o.median);
     return ours == dir ? 0 : 2;
 }
