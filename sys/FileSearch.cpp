@@ -268,10 +268,13 @@ public:
 
 private:
     unsigned ThreadCount() const {
-        if (threads_ != 0) return threads_;
-        SYSTEM_INFO si;
-        GetSystemInfo(&si);
-        return std::clamp<unsigned>(si.dwNumberOfProcessors, 1, kMaxThreads);
+        unsigned wanted = threads_;
+        if (wanted == 0) {
+            SYSTEM_INFO si;
+            GetSystemInfo(&si);
+            wanted = si.dwNumberOfProcessors;
+        }
+        return std::clamp<unsigned>(wanted, 1, kMaxThreads);
     }
 
     // Depth first from `root`, a folder's own matches before its subfolders; each folder is

@@ -29,7 +29,10 @@ DWORD WINAPI WaitForEnd(void* param) {
     if (WaitForMultipleObjects(2, handles, FALSE, INFINITE) == WAIT_OBJECT_0) {
         DWORD code = 0;
         if (!GetExitCodeProcess(job->process, &code)) code = static_cast<DWORD>(-1);
-        PostMessageA(job->sink, kMsgEnded, code, job->run);
+        // A full queue only delays the end; a destroyed window (the launcher going) drops it.
+        while (!PostMessageA(job->sink, kMsgEnded, code, job->run) && GetLastError() == ERROR_NOT_ENOUGH_QUOTA &&
+               WaitForSingleObject(job->stop, 50) == WAIT_TIMEOUT) {
+        }
     }
     return 0;
 }
