@@ -183,17 +183,20 @@ public:
 private:
     void List(Folder* f, bool byCaller) {
         ReadFolder(*f);
+        bool more = false;
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            f->state = Folder::State::Listed;
             // Keep the pending list in walk order: a folder's subfolders come right after it.
             if (byCaller) {
                 for (auto it = f->subfolders.rbegin(); it != f->subfolders.rend(); ++it) pending_.push_front(it->get());
             } else {
                 for (auto& s : f->subfolders) pending_.push_back(s.get());
             }
+            more = !f->subfolders.empty();
+            // From here on the calling thread may report and release `f`.
+            f->state = Folder::State::Listed;
         }
-        if (!f->subfolders.empty()) work_.notify_all();
+        if (more) work_.notify_all();
         if (!byCaller) listed_.notify_all();
     }
 
