@@ -65,6 +65,8 @@ public:
         }
     }
 
+    bool Empty() const { return literals_.empty() && masks_.empty(); }
+
     bool Matches(const wchar_t* name) const {
         size_t length = wcslen(name);
         for (const std::wstring& l : literals_) {
@@ -240,7 +242,8 @@ public:
 
     void Execute(const std::string& names, const std::string& locations) override {
         const NameMatcher matcher(names);
-        std::vector<std::string> roots = SplitList(locations);
+        // Nothing to look for: nothing to walk.
+        std::vector<std::string> roots = matcher.Empty() ? std::vector<std::string>() : SplitList(locations);
         for (std::string& r : roots) {
             if (r.back() != '\\' && r.back() != '/') r += '\\';
         }
