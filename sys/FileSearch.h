@@ -31,6 +31,10 @@ protected:
     FinishHandler onFinish_;
 };
 
+// The real search; folders are listed on as many threads as there are processors (at most 4),
+// the calling thread included, and reported in the same order as by one thread.
 std::unique_ptr<FileSearch> CreateFileSearch();
+// The same with a fixed number of threads (1: the calling thread alone), for measuring.
+std::unique_ptr<FileSearch> CreateFileSearch(unsigned threads);
 
 }  // namespace fw::sys
