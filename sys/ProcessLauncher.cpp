@@ -74,7 +74,10 @@ public:
         si.dwFlags = STARTF_USESHOWWINDOW | STARTF_USEPOSITION | STARTF_USESIZE;
         si.wShowWindow = SW_HIDE;  // position and size stay 0
         PROCESS_INFORMATION pi{};
-        if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr,
+        // A console of its own, hidden: the script never writes into a console the tool was
+        // started from.
+        const DWORD flags = NORMAL_PRIORITY_CLASS | CREATE_NEW_CONSOLE;
+        if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, flags, nullptr,
                             workingFolder.empty() ? nullptr : workingFolder.c_str(), &si, &pi)) {
             return LastErrorStatus("Cannot run " + program);
         }
