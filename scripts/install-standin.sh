@@ -19,5 +19,6 @@ for ini in UT2004.ini User.ini; do
     sed 's/\r$//; s/$/\r/' "$defaults/$ini" >"$game/System/$ini"
   fi
 done
-WINEPREFIX=$prefix wine reg add 'HKCR\UT2004.Link\Shell\open\command' /ve /d '"C:\UT2004Demo\System\UT2004.exe" "%1"' /f \
+# As the game registers itself: the program's path as it is, then "%1" in quotes.
+WINEPREFIX=$prefix wine reg add 'HKCR\UT2004.Link\Shell\open\command' /ve /d 'C:\UT2004Demo\System\UT2004.exe "%1"' /f \
   </dev/null >/dev/null 2>&1

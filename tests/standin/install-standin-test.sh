@@ -21,7 +21,7 @@ grep -q $'^FullscreenViewportX=1024\r$' "$game/System/UT2004.ini" || fail "UT200
 
 command=$(wine reg query 'HKCR\UT2004.Link\Shell\open\command' /ve </dev/null 2>/dev/null | tr -d '\r')
 case "$command" in
-  *'"C:\UT2004Demo\System\UT2004.exe" "%1"'*) ;;
+  *'C:\UT2004Demo\System\UT2004.exe "%1"'*) ;;
   *) fail "registry command is: $command" ;;
 esac
 
