@@ -29,6 +29,15 @@ const std::string kPass1600 = "Direct3D benchmarking in progress...    Resolutio
 
 class Benchmark : public ::testing::Test {
 protected:
+    void TearDown() override {
+        if (HasFailure()) {
+            std::string trace;
+            for (const std::string& s : statuses) trace += "\n  status: " + s;
+            for (const std::string& r : game.RunRecord()) trace += "\n  run: " + r;
+            ADD_FAILURE() << "what happened:" << trace;
+        }
+    }
+
     Benchmark() : form(services.Get()) {
         form.state.GameDir = game.Root();
         form.state.SystemDir = game.SystemDir();
@@ -44,6 +53,7 @@ protected:
 
     // Clicks "Benchmark !" and handles events until the covering panel is gone.
     void RunBenchmark(unsigned timeoutMs = 60000) {
+        statuses.clear();
         form.Button2Click();
         ASSERT_TRUE(sys::PumpMessagesUntil([this] { return !form.HidePanel.Visible(); }, timeoutMs))
             << "the benchmark did not end; status: " << form.Label4.Caption();
