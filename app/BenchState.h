@@ -39,7 +39,7 @@ struct BenchState {
     int DemoCount = 0;        // demos to run per pass
     int PassesDone = 0;       // pass ends handled
 
-    bool SetupFailed = false;      // the custom configuration file was missing at the start
+    bool SetupFailed = false;      // the configuration set could not be prepared at the start
     bool CancelRequested = false;  // the user asked to cancel
     bool LogsCleared = false;      // the game's logs were cleared
 

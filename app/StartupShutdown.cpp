@@ -1,9 +1,103 @@
+// The form's creation and close: restoring the window from the settings file, and removing what
+// a benchmark generated in the game's folders before saving the settings.
 #include "app/Unit1.h"
+#include "discovery/GameLocation.h"
+#include "gameconfig/ConfigurationSets.h"
+#include "runner/BenchmarkStart.h"
+#include "runner/LaunchScript.h"
+#include "settings/SettingsFile.h"
+#include "sys/Files.h"
 
 namespace fw {
 
-// Not built yet.
-void TForm1::FormCreate() {}
-void TForm1::FormClose() {}
+namespace {
+
+constexpr const char* kStartBotCount = "32";
+
+// Generated files, in the order they are removed at close, each joined to its writer's folder
+// the way its writer joins it.
+struct GeneratedFile {
+    const char* name;
+    bool inSystemDir;  // else in the Stuff folder
+};
+constexpr GeneratedFile kGeneratedFiles[] = {
+    {kLaunchScriptName, true},  {kBotmatchExecName, false},  {kFlybyExecName, false},
+    {kMaxDetailIni, false},     {kMaxDetailUserIni, false},  {kMinDetailIni, false},
+    {kMinDetailUserIni, false},
+};
+
+void RemoveGeneratedFiles(const BenchState& state) {
+    for (const GeneratedFile& f : kGeneratedFiles) {
+        const std::string& folder = f.inSystemDir ? state.SystemDir : state.StuffDir;
+        // An empty folder means no game is known: nothing in the working folder is looked at.
+        if (folder.empty()) continue;
+        const std::string path = folder + f.name;
+        if (sys::FileExists(path)) sys::RemoveFile(path);  // a file in use stays; close goes on
+    }
+}
+
+}  // namespace
+
+void TForm1::FormCreate() {
+    const std::string settingsPath = settings::SettingsPath(services_.exeFolder);
+    const bool existed = sys::FileExists(settingsPath);
+    state.SettingsIni.emplace(settingsPath);
+    bool fileHoldsEntries = true;
+    if (!existed) {
+        const sys::Status written = settings::WriteNewFile(*state.SettingsIni);
+        fileHoldsEntries = written.ok();
+        ReportSettingsWrite(written);
+    }
+    // A new file that could not be written still gives the window a new file's choices.
+    const settings::SettingsEntries entries = fileHoldsEntries
+                                                  ? settings::SettingsEntries::Load(*state.SettingsIni)
+                                                  : settings::SettingsEntries(settings::NewFileBytes());
+
+    // A stored path is taken as a found game; nothing tests whether it still exists.
+    const std::string gamePath = entries.ReadString(settings::kExePathSection, settings::kPathKey);
+    if (!gamePath.empty()) {
+        ut04demopath.SetText(gamePath);
+        RzButton2.SetEnabled(true);
+        discovery::SetGameFolders(state, discovery::GameDirFromSavedPath(ut04demopath.Text()));
+        ClearGameLogs();
+        SetStatus(kStatusFound);
+    } else {
+        SetStatus(kStatusStepOne);
+        RzButton2.SetEnabled(false);
+    }
+
+    settings::ApplyToControls(entries, *this);
+    discovery::BuildFixedDrives(*this);
+    state.SetupFailed = false;
+    state.BotCount = kStartBotCount;
+    state.ReportLines.Clear();
+    state.WorkLines.Clear();
+    state.Registry = services_.registry;
+    state.CancelRequested = false;
+    // The end of each pass's batch process comes back here until the window closes.
+    if (services_.launcher != nullptr) {
+        services_.launcher->SetOnTerminate([this](unsigned long exitCode) { cp1Terminate(exitCode); });
+    }
+}
+
+void TForm1::FormClose() {
+    RemoveGeneratedFiles(state);
+
+    if (state.SettingsIni) ReportSettingsWrite(settings::SaveFromControls(*this, *state.SettingsIni));
+
+    if (services_.fileSearch != nullptr) {
+        services_.fileSearch->SetOnMatch(nullptr);
+        services_.fileSearch->SetOnFinish(nullptr);
+    }
+    state.GameIni.reset();
+    state.UserIni.reset();
+    // A benchmark still running is not stopped; its end is simply no longer handled.
+    if (services_.launcher != nullptr) services_.launcher->SetOnTerminate(nullptr);
+    closed_ = true;
+    state.ReportLines.Clear();
+    state.WorkLines.Clear();
+    state.Registry = nullptr;
+    state.SettingsIni.reset();
+}
 
 }  // namespace fw

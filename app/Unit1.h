@@ -3,9 +3,10 @@
 // shows it in real Win32 controls and forwards the user's events to the handlers below.
 //
 // The handlers are implemented next to the subsystem they belong to:
-//   app/Unit1.cpp            construction, FormCreate, FormClose, context menu
+//   app/Unit1.cpp            construction, context menu
+//   app/StartupShutdown.cpp  FormCreate, FormClose
 //   settings/                reading and writing the settings file
-//   runner/                     Button2Click, CountSelections, WriteLaunchScript, the passes,
+//   runner/                  Button2Click, CountSelections, WriteLaunchScript, the passes,
 //                            cp1Terminate, RzButton3Click
 //   results/                 ClearGameLogs, ReadPassResults, StartReport, AddPassHeading,
 //                            FinishReport
@@ -104,7 +105,7 @@ public:
 
     // --- Methods ---
     void CountSelections();
-    void WriteLaunchScript();
+    sys::Status WriteLaunchScript();  // the failure, if the script cannot be written
     void RunPass640();
     void RunPass800();
     void RunPass1024();
@@ -127,9 +128,22 @@ public:
 private:
     void Pause(unsigned ms);
     void Repaint();
+    void* OwnerWindow() { return services_.host != nullptr ? services_.host->Handle() : nullptr; }
+    // Tells the user, once per run, that the settings file cannot be written.
+    void ReportSettingsWrite(const sys::Status& status);
+    // Shows the shared open dialog; a confirmed file becomes its file name.
+    void ShowOpenDialog(const char* filter);
+    // Starts the pass of the first ticked resolution at or above `index`; false when none
+    // started (nothing ticked there, or the benchmark had to end).
+    bool StartPassFrom(int index);
+    bool RunPass(int index);
+    // Ends a benchmark that cannot go on: the status says why, the window is usable again.
+    void EndBenchmark(const std::string& status);
 
     Services services_;
     bool closed_ = false;  // after FormClose no launcher event is handled
+    bool settingsWriteReported_ = false;
+    int searchMatches_ = 0;  // matches reported by the running drive search
 };
 
 }  // namespace fw

@@ -1,11 +1,79 @@
+// "Find UT 2004 Demo !": the game's registry entry first, else a search of the fixed drives.
 #include "app/Unit1.h"
+#include "discovery/GameLocation.h"
+#include "settings/SettingsFile.h"
 
 namespace fw {
 
-// Not built yet.
-void TForm1::Button1Click() {}
-void TForm1::FindFile3FileMatch(const std::string&, const std::string&) {}
-void TForm1::FindFile3SearchFinish() {}
-void TForm1::StripDriveRoot() {}
+void TForm1::Button1Click() {
+    SetStatus(kStatusSearching);
+    Repaint();  // the search below blocks the window; show why first
+
+    const std::optional<std::string> path = discovery::RegisteredGamePath(state.Registry);
+    if (path) {
+        ut04demopath.SetText(*path);
+        std::string reason;
+        const std::optional<discovery::SplitPath> split = discovery::SplitExistingPath(*path, reason);
+        if (!split) {
+            // The press ends here: no drive search for a game the registry names.
+            if (services_.messageBox != nullptr) {
+                services_.messageBox->ShowOk(OwnerWindow(), discovery::UnusableRegistryPathMessage(*path, reason));
+            }
+            return;
+        }
+        state.FoundName = split->name;
+        state.FoundFolder = std::string(1, split->drive) + ":" + split->folder;
+        SetStatus(kStatusFound);
+        RzButton2.SetEnabled(true);
+        discovery::SetGameFolders(state, discovery::GameDirFromRegistryFolder(state.FoundFolder));
+        if (state.SettingsIni) {
+            ReportSettingsWrite(settings::StoreGamePath(*state.SettingsIni, state.FoundFolder + "\\" + state.FoundName));
+        }
+        ClearGameLogs();
+        return;
+    }
+
+    searchMatches_ = 0;
+    sys::FileSearch* search = services_.fileSearch;
+    if (search == nullptr) {
+        FindFile3SearchFinish();
+        return;
+    }
+    search->SetOnMatch([this](const std::string& folder, const std::string& name) { FindFile3FileMatch(folder, name); });
+    search->SetOnFinish([this] { FindFile3SearchFinish(); });
+    search->Execute(discovery::kSearchExeName, state.FixedDrives);
+}
+
+void TForm1::FindFile3FileMatch(const std::string& folder, const std::string& fileName) {
+    // The search goes on: the last match wins.
+    ++searchMatches_;
+    state.FoundName = fileName;
+    state.FoundFolder = folder;
+}
+
+void TForm1::FindFile3SearchFinish() {
+    if (searchMatches_ == 0) {
+        SetStatus(kStatusNotFound);
+        return;
+    }
+    searchMatches_ = 0;
+    // Remembered like a game the registry names, so it need not be searched for again.
+    ut04demopath.SetText(state.FoundFolder + state.FoundName);
+    SetStatus(kStatusFound);
+    RzButton2.SetEnabled(true);
+    discovery::SetGameFolders(state, discovery::GameDirFromSearchFolder(state.FoundFolder));
+    if (state.SettingsIni) {
+        ReportSettingsWrite(settings::StoreGamePath(*state.SettingsIni, state.FoundFolder + state.FoundName));
+    }
+    ClearGameLogs();
+}
+
+void TForm1::StripDriveRoot() {
+    std::string letters;
+    for (char c : state.DriveRoot) {
+        if (c != '\\' && c != ':') letters += c;
+    }
+    state.DriveRoot = letters;
+}
 
 }  // namespace fw

@@ -1,9 +1,72 @@
+#include "results/LogReader.h"
+
 #include "app/Unit1.h"
+#include "sys/Files.h"
 
 namespace fw {
 
-// Not built yet.
-void TForm1::ClearGameLogs() {}
-void TForm1::ReadPassResults() {}
+std::string EscapeHtml(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c; break;
+        }
+    }
+    return out;
+}
+
+void AppendPassResults(sys::TextLines& logLines, const DemoTicks& ticked, sys::TextLines& report) {
+    for (size_t i = 0; i < kBuiltInDemoCount; ++i) {
+        if (!ticked[i]) continue;
+        const DemoResultEntry& demo = kDemoResults[i];
+        report.Add(demo.caption);
+        int at = logLines.IndexOf(demo.mapName);
+        if (at < 0) {
+            report.Add(kNoResultLine);
+            continue;
+        }
+        const size_t mapLine = static_cast<size_t>(at);
+        // A caption never equals a map name, so this block is not found again.
+        logLines[mapLine] = demo.caption;
+        if (mapLine + 2 < logLines.Count()) {
+            report.Add(EscapeHtml(logLines[mapLine + 2]) + kFigureSuffix);
+        } else {
+            report.Add(kNoResultLine);
+        }
+    }
+    report.Add(kPassEndLine);
+}
+
+namespace {
+void RemoveIfPresent(const std::string& path) {
+    // A deletion the system refuses is passed over: the run must go on.
+    if (sys::FileExists(path)) sys::RemoveFile(path);
+}
+}  // namespace
+
+void TForm1::ClearGameLogs() {
+    RemoveIfPresent(state.GameDir + kBenchmarkLogName);
+    RemoveIfPresent(state.GameDir + kFrameRateLogName);
+    state.LogsCleared = true;
+}
+
+void TForm1::ReadPassResults() {
+    const std::string logPath = state.GameDir + kFrameRateLogName;
+    state.WorkLines.Clear();
+    // A missing or unreadable log leaves the list empty: every ticked demo then reports that
+    // nothing was logged, and the run goes on.
+    state.WorkLines.LoadFromFile(logPath);
+
+    DemoTicks ticked{};
+    for (size_t i = 0; i < kBuiltInDemoCount; ++i) ticked[i] = demolist.Checked(i);
+    AppendPassResults(state.WorkLines, ticked, state.ReportLines);
+
+    RemoveIfPresent(logPath);
+}
 
 }  // namespace fw

@@ -1,10 +1,150 @@
+#include "results/Report.h"
+
+#include "app/MakerInfo.h"
 #include "app/Unit1.h"
+#include "sys/Files.h"
+#include "sys/Shell.h"
 
 namespace fw {
 
-// Not built yet.
-void TForm1::StartReport() {}
-void TForm1::AddPassHeading(int) {}
-void TForm1::FinishReport() {}
+namespace {
+constexpr unsigned kAfterOpenPauseMs = 500;
+// Far more copies than one time of day can gather; a bound so a full folder cannot stall us.
+constexpr int kMaxReportCopies = 1000;
+}  // namespace
+
+void AppendReportOpening(sys::TextLines& report, const std::string& startStamp) {
+    report.Add(kReportHtmlOpen);
+    report.Add(kReportHeadOpen);
+    report.Add(std::string(kReportTitlePrefix) + kMakerWebAddress + kReportTitleSuffix);
+    report.Add(kReportHeadClose);
+    report.Add(kReportBodyOpen);
+    report.Add(kReportBanner);
+    report.Add("");
+    report.Add(kReportStartedPrefix + startStamp);
+    report.Add(kReportRule);
+}
+
+void AppendReportPassHeading(sys::TextLines& report, int resolutionIndex, const std::string& qualityLabel,
+                             const std::string& rendererText) {
+    if (resolutionIndex < 0 || resolutionIndex >= 5) return;
+    report.Add(kResolutionHeadings[resolutionIndex]);
+    report.Add(qualityLabel + kReportOptionSeparator + rendererText + kReportRendererSuffix);
+}
+
+void AppendReportClosing(sys::TextLines& report) {
+    report.Add(kReportSpacer);
+    report.Add(std::string(kReportContactPrefix) + kMakerContactAddress + kReportContactSuffix);
+    report.Add("");
+    report.Add(std::string(kReportNoticePrefix) + kMakerNotice + kReportNoticeSuffix);
+    report.Add(kReportBodyClose);
+    report.Add(kReportHtmlClose);
+}
+
+std::string ReportTimeText(std::string longTimeText) {
+    for (char& c : longTimeText) {
+        if (c == ':') c = '_';
+    }
+    return longTimeText;
+}
+
+std::string ReportFileName(const std::string& startTimeText, int copy) {
+    std::string name = kReportNamePrefix + startTimeText;
+    if (copy > 1) name += " (" + std::to_string(copy) + ")";
+    return name + kReportNameSuffix;
+}
+
+std::string ChosenReportFolder(const std::string& boxText, const std::string& gameDir, FolderExistsFn folderExists) {
+    if (!boxText.empty() && folderExists(boxText) && boxText != kReportFolderMarker) {
+        return boxText + "\\";
+    }
+    return gameDir + kDefaultResultsFolder;
+}
+
+std::string ReportPath(const std::string& boxText, const std::string& gameDir, const std::string& startTimeText) {
+    return ChosenReportFolder(boxText, gameDir) + ReportFileName(startTimeText);
+}
+
+std::vector<std::string> ReportFolders(const std::string& chosen, const std::string& defaultFolder,
+                                       const std::string& exeFolder, const std::string& tempFolder) {
+    std::vector<std::string> folders;
+    for (const std::string* f : {&chosen, &defaultFolder, &exeFolder, &tempFolder}) {
+        if (f->empty()) continue;
+        bool repeated = false;
+        for (const auto& earlier : folders) repeated = repeated || sys::EqualsIgnoreCase(earlier, *f);
+        if (!repeated) folders.push_back(*f);
+    }
+    return folders;
+}
+
+std::string UnusedReportPath(const std::string& folder, const std::string& startTimeText) {
+    for (int copy = 1; copy <= kMaxReportCopies; ++copy) {
+        std::string path = folder + ReportFileName(startTimeText, copy);
+        if (!sys::FileExists(path) && !sys::DirectoryExists(path)) return path;
+    }
+    return std::string();
+}
+
+ReportSaveOutcome SaveReport(const std::string& bytes, const std::vector<std::string>& folders,
+                             const std::string& startTimeText, const ReportWriter& write) {
+    ReportSaveOutcome outcome;
+    for (const auto& folder : folders) {
+        std::string path = UnusedReportPath(folder, startTimeText);
+        if (path.empty()) {
+            outcome.failures.push_back(kReportNamesTakenText + folder);
+            continue;
+        }
+        sys::Status written = write(path, bytes);
+        if (written) {
+            outcome.writtenPath = path;
+            return outcome;
+        }
+        outcome.failures.push_back(written.message());
+    }
+    return outcome;
+}
+
+std::string ReportSaveMessage(const ReportSaveOutcome& outcome) {
+    std::string text = kReportNotSavedText;
+    text += "\n";
+    for (const auto& failure : outcome.failures) text += "\n" + failure;
+    text += "\n\n";
+    if (outcome.writtenPath.empty()) {
+        text += kReportLostText;
+    } else {
+        text += kReportSavedInsteadText;
+        text += "\n" + outcome.writtenPath;
+    }
+    return text;
+}
+
+void TForm1::StartReport() {
+    state.ReportLines.Clear();
+    AppendReportOpening(state.ReportLines, state.StartStamp);
+}
+
+void TForm1::AddPassHeading(int resolutionIndex) {
+    AppendReportPassHeading(state.ReportLines, resolutionIndex, state.QualityLabel, render.Text());
+}
+
+void TForm1::FinishReport() {
+    AppendReportClosing(state.ReportLines);
+
+    const std::vector<std::string> folders =
+        ReportFolders(ChosenReportFolder(resultspathedit.Text(), state.GameDir),
+                      state.GameDir + kDefaultResultsFolder, services().exeFolder, sys::TempFolder());
+    const ReportSaveOutcome outcome =
+        SaveReport(state.ReportLines.Text(), folders, state.StartTimeText, sys::WriteFileReplacing);
+
+    void* owner = services().host != nullptr ? services().host->Handle() : nullptr;
+    // Told before the page opens, so the message is not hidden behind the browser.
+    if (!outcome.failures.empty() && services().messageBox != nullptr) {
+        services().messageBox->ShowOk(owner, ReportSaveMessage(outcome));
+    }
+    if (!outcome.writtenPath.empty() && services().shell != nullptr) {
+        services().shell->Open(owner, outcome.writtenPath, sys::kShow);
+    }
+    Pause(kAfterOpenPauseMs);
+}
 
 }  // namespace fw

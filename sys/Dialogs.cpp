@@ -43,7 +43,7 @@ public:
         ofn.nFilterIndex = 1;
         ofn.lpstrFile = buffer.data();
         ofn.nMaxFile = static_cast<DWORD>(buffer.size());
-        ofn.Flags = OFN_EXPLORER | OFN_ENABLESIZING;
+        ofn.Flags = OFN_EXPLORER | OFN_ENABLESIZING | OFN_HIDEREADONLY;
         if (!GetOpenFileNameA(&ofn)) return std::nullopt;
         return std::string(buffer.data());
     }

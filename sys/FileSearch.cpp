@@ -1,17 +1,328 @@
+// The file search walks folders with the wide API (any folder name can be entered, also one the
+// ANSI code page cannot spell) and reports in ANSI. Listing a folder costs far more than
+// anything else here, so helper threads list folders ahead while the calling thread reports
+// in the order a plain depth-first walk would: the calling thread takes folders from the front
+// of the pending list, the helpers from the back, and they meet in the middle.
 #include "sys/FileSearch.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <vector>
+
+#include "sys/Handle.h"
 
 namespace fw::sys {
 
 namespace {
-// Not built yet.
-class PendingSearch : public FileSearch {
+
+constexpr unsigned kMaxThreads = 4;
+
+std::wstring Widen(const std::string& s) {
+    if (s.empty()) return std::wstring();
+    int n = MultiByteToWideChar(CP_ACP, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
+    std::wstring w(static_cast<size_t>(n), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, s.data(), static_cast<int>(s.size()), &w[0], n);
+    return w;
+}
+
+std::string Narrow(const wchar_t* w, size_t length) {
+    if (length == 0) return std::string();
+    int n = WideCharToMultiByte(CP_ACP, 0, w, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
+    std::string s(static_cast<size_t>(n), '\0');
+    WideCharToMultiByte(CP_ACP, 0, w, static_cast<int>(length), &s[0], n, nullptr, nullptr);
+    return s;
+}
+
+std::vector<std::string> SplitList(const std::string& list) {
+    std::vector<std::string> items;
+    size_t start = 0;
+    while (start <= list.size()) {
+        size_t end = list.find(';', start);
+        if (end == std::string::npos) end = list.size();
+        if (end > start) items.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return items;
+}
+
+wchar_t Fold(wchar_t c) {
+    if (c < 0x80) return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c + (L'a' - L'A')) : c;
+    return static_cast<wchar_t>(reinterpret_cast<ULONG_PTR>(CharLowerW(reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(c)))));
+}
+
+// File names to look for, letter case ignored; "*" and "?" work as in a file mask.
+class NameMatcher {
 public:
-    void Execute(const std::string&, const std::string&) override {
+    explicit NameMatcher(const std::string& names) {
+        for (const std::string& n : SplitList(names)) {
+            std::wstring w = Widen(n);
+            for (wchar_t& c : w) c = Fold(c);
+            (w.find_first_of(L"*?") == std::wstring::npos ? literals_ : masks_).push_back(std::move(w));
+        }
+    }
+
+    bool Empty() const { return literals_.empty() && masks_.empty(); }
+
+    bool Matches(const wchar_t* name) const {
+        size_t length = wcslen(name);
+        for (const std::wstring& l : literals_) {
+            if (l.size() == length && EqualFolded(l.data(), name, length)) return true;
+        }
+        for (const std::wstring& m : masks_) {
+            if (MaskMatches(m, name, length)) return true;
+        }
+        return false;
+    }
+
+private:
+    static bool EqualFolded(const wchar_t* folded, const wchar_t* name, size_t length) {
+        for (size_t i = 0; i < length; ++i) {
+            if (folded[i] != Fold(name[i])) return false;
+        }
+        return true;
+    }
+
+    static bool MaskMatches(const std::wstring& mask, const wchar_t* name, size_t length) {
+        size_t m = 0, n = 0;
+        size_t starM = std::wstring::npos, starN = 0;
+        while (n < length) {
+            if (m < mask.size() && (mask[m] == L'?' || mask[m] == Fold(name[n]))) {
+                ++m;
+                ++n;
+            } else if (m < mask.size() && mask[m] == L'*') {
+                starM = m++;
+                starN = n;
+            } else if (starM != std::wstring::npos) {
+                m = starM + 1;
+                n = ++starN;
+            } else {
+                return false;
+            }
+        }
+        while (m < mask.size() && mask[m] == L'*') ++m;
+        return m == mask.size();
+    }
+
+    std::vector<std::wstring> literals_;
+    std::vector<std::wstring> masks_;
+};
+
+class FindHandle {
+public:
+    explicit FindHandle(HANDLE h) : h_(h) {}
+    ~FindHandle() {
+        if (h_ != INVALID_HANDLE_VALUE) FindClose(h_);
+    }
+    FindHandle(const FindHandle&) = delete;
+    FindHandle& operator=(const FindHandle&) = delete;
+    explicit operator bool() const { return h_ != INVALID_HANDLE_VALUE; }
+    HANDLE get() const { return h_; }
+
+private:
+    HANDLE h_;
+};
+
+struct Folder {
+    enum class State { Pending, Listing, Listed };
+
+    Folder(std::wstring p, size_t nameAt) : path(std::move(p)), nameStart(nameAt) {}
+
+    std::wstring path;  // ends in a backslash
+    size_t nameStart;   // where this folder's own name starts in `path`
+    State state = State::Pending;
+    std::vector<std::wstring> matches;  // in listing order
+    std::vector<std::unique_ptr<Folder>> subfolders;
+};
+
+// Everything one search shares between the calling thread and its helpers.
+class Walk {
+public:
+    explicit Walk(const NameMatcher& matcher) : matcher_(matcher) {}
+
+    void AddRoot(Folder* root) { pending_.push_back(root); }
+
+    // The calling thread's side: the folder listed, by this thread or a helper.
+    void WaitListed(Folder* f) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (f->state == Folder::State::Pending) {
+            auto it = std::find(pending_.begin(), pending_.end(), f);
+            if (it != pending_.end()) pending_.erase(it);
+            f->state = Folder::State::Listing;
+            lock.unlock();
+            List(f, true);
+            return;
+        }
+        listed_.wait(lock, [f] { return f->state == Folder::State::Listed; });
+    }
+
+    void HelperLoop() {
+        for (;;) {
+            Folder* f = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                work_.wait(lock, [this] { return finished_ || !pending_.empty(); });
+                if (finished_) return;
+                f = pending_.back();
+                pending_.pop_back();
+                f->state = Folder::State::Listing;
+            }
+            List(f, false);
+        }
+    }
+
+    void Finish() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            finished_ = true;
+        }
+        work_.notify_all();
+    }
+
+private:
+    void List(Folder* f, bool byCaller) {
+        ReadFolder(*f);
+        bool more = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            // Keep the pending list in walk order: a folder's subfolders come right after it.
+            if (byCaller) {
+                for (auto it = f->subfolders.rbegin(); it != f->subfolders.rend(); ++it) pending_.push_front(it->get());
+            } else {
+                for (auto& s : f->subfolders) pending_.push_back(s.get());
+            }
+            more = !f->subfolders.empty();
+            // From here on the calling thread may report and release `f`.
+            f->state = Folder::State::Listed;
+        }
+        if (more) work_.notify_all();
+        if (!byCaller) listed_.notify_all();
+    }
+
+    void ReadFolder(Folder& f) const {
+        std::wstring pattern = f.path + L'*';
+        // Beyond MAX_PATH a drive path needs the long form.
+        if (pattern.size() >= MAX_PATH && pattern.size() > 2 && pattern[1] == L':') pattern = L"\\\\?\\" + pattern;
+        WIN32_FIND_DATAW fd;
+        FindHandle find(FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &fd, FindExSearchNameMatch, nullptr,
+                                         FIND_FIRST_EX_LARGE_FETCH));
+        if (!find) return;  // a folder that cannot be opened is passed over
+        do {
+            if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                // Links (junctions, symbolic links, Unix links under Wine) could loop or lead
+                // elsewhere: never entered.
+                if (fd.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) continue;
+                if (wcscmp(fd.cFileName, L".") == 0 || wcscmp(fd.cFileName, L"..") == 0) continue;
+                f.subfolders.push_back(std::make_unique<Folder>(f.path + fd.cFileName + L'\\', f.path.size()));
+            } else if (matcher_.Matches(fd.cFileName)) {
+                f.matches.emplace_back(fd.cFileName);
+            }
+        } while (FindNextFileW(find.get(), &fd));
+    }
+
+    const NameMatcher& matcher_;
+    std::mutex mutex_;
+    std::condition_variable work_;    // helpers: pending folders or the end
+    std::condition_variable listed_;  // calling thread: a helper has listed a folder
+    std::deque<Folder*> pending_;     // not yet taken, in walk order
+    bool finished_ = false;
+};
+
+DWORD WINAPI RunHelper(void* walk) {
+    static_cast<Walk*>(walk)->HelperLoop();
+    return 0;
+}
+
+class WinFileSearch : public FileSearch {
+public:
+    explicit WinFileSearch(unsigned threads) : threads_(threads) {}
+
+    void Execute(const std::string& names, const std::string& locations) override {
+        const NameMatcher matcher(names);
+        // Nothing to look for: nothing to walk.
+        std::vector<std::string> roots = matcher.Empty() ? std::vector<std::string>() : SplitList(locations);
+        for (std::string& r : roots) {
+            if (r.back() != '\\' && r.back() != '/') r += '\\';
+        }
+        std::vector<std::unique_ptr<Folder>> rootFolders;
+        Walk walk(matcher);
+        for (const std::string& r : roots) {
+            rootFolders.push_back(std::make_unique<Folder>(Widen(r), 0));
+            walk.AddRoot(rootFolders.back().get());
+        }
+
+        std::vector<UniqueHandle> helpers;
+        unsigned wanted = roots.empty() ? 1 : ThreadCount();
+        for (unsigned i = 1; i < wanted; ++i) {
+            UniqueHandle h(CreateThread(nullptr, 64 * 1024, RunHelper, &walk, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr));
+            if (!h) break;  // fewer helpers only make it slower
+            helpers.push_back(std::move(h));
+        }
+
+        for (size_t i = 0; i < roots.size(); ++i) {
+            Report(walk, rootFolders[i].get(), roots[i]);
+            rootFolders[i].reset();
+        }
+
+        walk.Finish();
+        for (UniqueHandle& h : helpers) WaitForSingleObject(h.get(), INFINITE);
         if (onFinish_) onFinish_();
     }
+
+private:
+    unsigned ThreadCount() const {
+        unsigned wanted = threads_;
+        if (wanted == 0) {
+            SYSTEM_INFO si;
+            GetSystemInfo(&si);
+            wanted = si.dwNumberOfProcessors;
+        }
+        return std::clamp<unsigned>(wanted, 1, kMaxThreads);
+    }
+
+    // Depth first from `root`, a folder's own matches before its subfolders; each folder is
+    // released as soon as everything below it is reported.
+    void Report(Walk& walk, Folder* root, const std::string& rootText) {
+        struct Frame {
+            Folder* folder;
+            std::string text;  // the folder as reported, ending in a backslash
+            size_t next;       // next subfolder to visit
+        };
+        std::vector<Frame> stack;
+        auto enter = [&](Folder* f, std::string text) {
+            walk.WaitListed(f);
+            for (const std::wstring& m : f->matches) {
+                if (onMatch_) onMatch_(text, Narrow(m.data(), m.size()));
+            }
+            stack.push_back(Frame{f, std::move(text), 0});
+        };
+        enter(root, rootText);
+        while (!stack.empty()) {
+            Frame& top = stack.back();
+            if (top.next < top.folder->subfolders.size()) {
+                Folder* sub = top.folder->subfolders[top.next++].get();
+                const wchar_t* name = sub->path.data() + sub->nameStart;
+                std::string text = top.text + Narrow(name, sub->path.size() - sub->nameStart - 1) + '\\';
+                enter(sub, std::move(text));
+            } else {
+                stack.pop_back();
+                if (!stack.empty()) {
+                    Frame& parent = stack.back();
+                    parent.folder->subfolders[parent.next - 1].reset();
+                }
+            }
+        }
+    }
+
+    unsigned threads_;
 };
+
 }  // namespace
 
-std::unique_ptr<FileSearch> CreateFileSearch() { return std::make_unique<PendingSearch>(); }
+std::unique_ptr<FileSearch> CreateFileSearch() { return std::make_unique<WinFileSearch>(0); }
+std::unique_ptr<FileSearch> CreateFileSearch(unsigned threads) { return std::make_unique<WinFileSearch>(threads); }
 
 }  // namespace fw::sys

@@ -18,9 +18,10 @@ public:
     // `names` and `locations` are ";"-separated lists. Searches each location in list order, at
     // any depth: a folder's own matching files (hidden, system and read-only included; folders
     // never match) before its subfolders, depth first in the order the file system lists them.
-    // Names match without regard to letter case. Folders that are links (reparse points) are
-    // never entered; a folder that cannot be opened is passed over. Calls onMatch for each
-    // match, then onFinish once, all before returning.
+    // Names match without regard to letter case; "*" and "?" work as in a file mask. Folders
+    // that are links (reparse points) are never entered; a folder that cannot be opened is
+    // passed over. Calls onMatch for each match, then onFinish once, all on the calling thread
+    // and before returning.
     virtual void Execute(const std::string& names, const std::string& locations) = 0;
 
     void SetOnMatch(MatchHandler h) { onMatch_ = std::move(h); }
@@ -31,6 +32,10 @@ protected:
     FinishHandler onFinish_;
 };
 
+// The real search; folders are listed on as many threads as there are processors (at most 4),
+// the calling thread included, and reported in the same order as by one thread.
 std::unique_ptr<FileSearch> CreateFileSearch();
+// The same with a fixed number of threads (1: the calling thread alone), for measuring.
+std::unique_ptr<FileSearch> CreateFileSearch(unsigned threads);
 
 }  // namespace fw::sys

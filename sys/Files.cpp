@@ -64,6 +64,14 @@ Status ReadWholeFile(const std::string& path, std::string& bytes) {
 }
 
 Status WriteFileReplacing(const std::string& path, const std::string& bytes) {
+    // Replacing by a move would pass over the read-only mark (Wine allows it), so refuse here
+    // as Windows does.
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
+        !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return LastErrorStatus("Cannot write " + path);
+    }
     const std::string temp = path + ".fwtmp";
     {
         UniqueHandle file(CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -107,11 +115,25 @@ std::string ExecutableFolder() {
         }
         if (n < buffer.size()) {
             std::string path(buffer.data(), n);
+            // Wine names a program started from outside every drive "unix\..."; the path only
+            // opens in its long form.
+            if (path.compare(0, 5, "unix\\") == 0) path = "\\\\?\\" + path;
             size_t slash = path.find_last_of("\\/");
             return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
         }
         buffer.resize(buffer.size() * 2);
     }
+}
+
+std::string TempFolder() {
+    char buffer[MAX_PATH + 1];
+    DWORD n = GetTempPathA(sizeof buffer, buffer);
+    if (n == 0 || n > sizeof buffer) {
+        return std::string();
+    }
+    std::string path(buffer, n);
+    if (path.back() != '\\') path += '\\';
+    return path;
 }
 
 }  // namespace fw::sys

@@ -22,4 +22,7 @@ Status WriteFileReplacing(const std::string& path, const std::string& bytes);
 // Folder of the running executable, ending in a backslash.
 std::string ExecutableFolder();
 
+// The system's folder for temporary files (GetTempPath), ending in a backslash; empty if unknown.
+std::string TempFolder();
+
 }  // namespace fw::sys

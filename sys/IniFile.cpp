@@ -1,5 +1,6 @@
 #include "sys/IniFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -55,34 +56,48 @@ std::vector<Line> SplitLines(const std::string& content) {
 
 enum class Kind { Other, Section, Entry };
 
+// One line as the reader sees it. Offsets are relative to the line's first byte.
 struct Parsed {
     Kind kind = Kind::Other;
-    std::string_view name;   // section name or key
-    std::string_view value;  // entry value, trimmed
+    std::string_view name;  // section name or key, without the blanks around it
+    size_t valueBegin = 0;  // the entry's value, without the blanks around it
+    size_t valueEnd = 0;
 };
 
-Parsed Parse(std::string_view text) {
+Parsed Parse(std::string_view line) {
     Parsed p;
-    std::string_view t = Trim(text);
-    if (t.empty() || t[0] == ';') return p;
-    if (t[0] == '[') {
-        size_t close = t.find(']');
-        p.kind = Kind::Section;
-        p.name = Trim(t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
-        return p;
+    size_t b = 0;
+    size_t e = line.size();
+    while (b < e && IsBlank(line[b])) ++b;
+    while (e > b && IsBlank(line[e - 1])) --e;
+    if (b == e || line[b] == ';') return p;
+    if (line[b] == '[') {
+        // The name runs to the last "]"; without one the line is no section header.
+        size_t close = line.substr(0, e).rfind(']');
+        if (close != std::string_view::npos && close > b) {
+            p.kind = Kind::Section;
+            p.name = Trim(line.substr(b + 1, close - b - 1));
+            return p;
+        }
     }
-    size_t eq = t.find('=');
+    size_t eq = line.substr(0, e).find('=', b);
     if (eq == std::string_view::npos) return p;
     p.kind = Kind::Entry;
-    p.name = Trim(t.substr(0, eq));
-    p.value = Trim(t.substr(eq + 1));
+    p.name = Trim(line.substr(b, eq - b));
+    size_t v = eq + 1;
+    while (v < e && IsBlank(line[v])) ++v;
+    p.valueBegin = v;
+    p.valueEnd = e;
     return p;
+}
+
+std::string_view LineText(const std::string& content, const Line& l) {
+    return std::string_view(content.data() + l.begin, l.end - l.begin);
 }
 
 struct Location {
     bool sectionFound = false;
-    size_t sectionLine = 0;     // index of the section header
-    size_t lastContentLine = 0; // last non-blank line of the section (the header if none)
+    size_t lastContentLine = 0;  // last non-blank line of the section (its header if none)
     bool keyFound = false;
     size_t keyLine = 0;
 };
@@ -92,14 +107,13 @@ Location Locate(const std::string& content, const std::vector<Line>& lines, cons
     Location loc;
     bool inSection = false;
     for (size_t i = 0; i < lines.size(); ++i) {
-        std::string_view text(content.data() + lines[i].begin, lines[i].end - lines[i].begin);
+        std::string_view text = LineText(content, lines[i]);
         Parsed p = Parse(text);
         if (p.kind == Kind::Section) {
             if (inSection) break;  // only the first section of that name counts
             if (EqualsIgnoreCase(p.name, section)) {
                 inSection = true;
                 loc.sectionFound = true;
-                loc.sectionLine = i;
                 loc.lastContentLine = i;
             }
             continue;
@@ -114,15 +128,23 @@ Location Locate(const std::string& content, const std::vector<Line>& lines, cons
     return loc;
 }
 
+// New lines take the file's own line break, so that a file with LF or CR ends stays uniform.
+std::string LineBreakOf(const std::string& content) {
+    size_t i = content.find_first_of("\r\n");
+    if (i == std::string::npos) return "\r\n";
+    if (content[i] == '\n') return "\n";
+    return (i + 1 < content.size() && content[i + 1] == '\n') ? "\r\n" : "\r";
+}
+
 }  // namespace
 
 bool FindValue(const std::string& content, const std::string& section, const std::string& key, std::string& value) {
     std::vector<Line> lines = SplitLines(content);
     Location loc = Locate(content, lines, section, key);
     if (!loc.keyFound) return false;
-    const Line& l = lines[loc.keyLine];
-    Parsed p = Parse(std::string_view(content.data() + l.begin, l.end - l.begin));
-    value.assign(p.value.substr(0, kMaxValueLength));
+    std::string_view text = LineText(content, lines[loc.keyLine]);
+    Parsed p = Parse(text);
+    value.assign(text.substr(p.valueBegin, std::min(p.valueEnd - p.valueBegin, kMaxValueLength)));
     return true;
 }
 
@@ -132,31 +154,30 @@ std::string WithValue(const std::string& content, const std::string& section, co
     Location loc = Locate(content, lines, section, key);
     if (loc.keyFound) {
         const Line& l = lines[loc.keyLine];
-        Parsed p = Parse(std::string_view(content.data() + l.begin, l.end - l.begin));
-        std::string out = content.substr(0, l.begin);
-        out.append(p.name);
-        out += '=';
+        Parsed p = Parse(LineText(content, l));
+        std::string out = content.substr(0, l.begin + p.valueBegin);
         out += value;
-        out.append(content, l.end, std::string::npos);
+        out.append(content, l.begin + p.valueEnd, std::string::npos);
         return out;
     }
+    const std::string br = LineBreakOf(content);
     const std::string entry = key + "=" + value;
     if (loc.sectionFound) {
         const Line& after = lines[loc.lastContentLine];
         std::string out = content.substr(0, after.next);
-        if (after.next == after.end) out += "\r\n";  // the section ended the file without a line break
+        if (after.next == after.end) out += br;  // the section ended the file without a line break
         out += entry;
-        out += "\r\n";
+        out += br;
         out.append(content, after.next, std::string::npos);
         return out;
     }
     std::string out = content;
     if (!out.empty()) {
-        if (out.back() != '\n' && out.back() != '\r') out += "\r\n";
-        const Line& last = lines.back();
-        if (!Trim(std::string_view(content.data() + last.begin, last.end - last.begin)).empty()) out += "\r\n";
+        if (out.back() != '\n' && out.back() != '\r') out += br;
+        // A blank line between sections, unless the file already ends with one.
+        if (!Trim(LineText(content, lines.back())).empty()) out += br;
     }
-    out += "[" + section + "]\r\n" + entry + "\r\n";
+    out += "[" + section + "]" + br + entry + br;
     return out;
 }
 
@@ -199,6 +220,10 @@ bool ParseInteger(const std::string& text, int& value) {
 
 }  // namespace ini
 
+namespace {
+bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
+}  // namespace
+
 std::string IniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const {
     std::string content;
     if (!ReadWholeFile(path_, content)) return def;
@@ -213,6 +238,10 @@ int IniFile::ReadInteger(const std::string& section, const std::string& key, int
 }
 
 Status IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+    // A line break would add lines of its own to the file.
+    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) {
+        return Status::Failed("Cannot write " + path_ + ": the entry holds a line break");
+    }
     std::string content;
     if (FileExists(path_)) {
         Status read = ReadWholeFile(path_, content);

@@ -1,16 +1,155 @@
+// The real launcher: CreateProcess with the window hidden, a thread that waits for the end of
+// the process, and a message-only window on the creating thread that turns the end into a call
+// of the terminate handler there.
 #include "sys/ProcessLauncher.h"
+
+#include <windows.h>
+
+#include "sys/Handle.h"
 
 namespace fw::sys {
 
 namespace {
-// Not built yet.
-class PendingLauncher : public ProcessLauncher {
-public:
-    Status Run(const std::string&, const std::string&) override { return Status::Failed("Not available"); }
-    bool Running() const override { return false; }
+
+constexpr char kSinkClass[] = "FramewrightLauncherSink";
+constexpr UINT kMsgEnded = WM_APP + 1;  // wParam: exit code, lParam: run number
+constexpr char kStillRunning[] = "the program started before is still running";
+
+// What the wait thread needs; it lives in the launcher, which outlives the thread.
+struct WaitJob {
+    HANDLE process = nullptr;
+    HANDLE stop = nullptr;
+    HWND sink = nullptr;
+    LPARAM run = 0;
 };
+
+DWORD WINAPI WaitForEnd(void* param) {
+    const WaitJob* job = static_cast<const WaitJob*>(param);
+    HANDLE handles[2] = {job->process, job->stop};
+    if (WaitForMultipleObjects(2, handles, FALSE, INFINITE) == WAIT_OBJECT_0) {
+        DWORD code = 0;
+        if (!GetExitCodeProcess(job->process, &code)) code = static_cast<DWORD>(-1);
+        // A full queue only delays the end; a destroyed window (the launcher going) drops it.
+        while (!PostMessageA(job->sink, kMsgEnded, code, job->run) && GetLastError() == ERROR_NOT_ENOUGH_QUOTA &&
+               WaitForSingleObject(job->stop, 50) == WAIT_TIMEOUT) {
+        }
+    }
+    return 0;
+}
+
+class WinLauncher : public ProcessLauncher {
+public:
+    WinLauncher() {
+        stop_.reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+        if (RegisterSinkClass()) {
+            sink_ = CreateWindowExA(0, kSinkClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                    GetModuleHandleA(nullptr), nullptr);
+        }
+        if (sink_ != nullptr) SetWindowLongPtrA(sink_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+
+    ~WinLauncher() override {
+        if (sink_ != nullptr) {
+            // An end already posted finds no launcher behind the window.
+            SetWindowLongPtrA(sink_, GWLP_USERDATA, 0);
+            DestroyWindow(sink_);
+        }
+        StopWaiting();
+    }
+
+    WinLauncher(const WinLauncher&) = delete;
+    WinLauncher& operator=(const WinLauncher&) = delete;
+
+    Status Run(const std::string& program, const std::string& workingFolder) override {
+        if (running_) {
+            return Status::Failed("Cannot run " + program + ": " + kStillRunning);
+        }
+        if (sink_ == nullptr || !stop_) {
+            return Status::Failed("Cannot run " + program + ": the launcher could not be set up");
+        }
+        // Quoted, so that "C:\Game Dir\x.bat" cannot start "C:\Game.exe".
+        std::string commandLine = "\"" + program + "\"";
+        STARTUPINFOA si{};
+        si.cb = sizeof si;
+        si.dwFlags = STARTF_USESHOWWINDOW | STARTF_USEPOSITION | STARTF_USESIZE;
+        si.wShowWindow = SW_HIDE;  // position and size stay 0
+        PROCESS_INFORMATION pi{};
+        // A console of its own, hidden: the script never writes into a console the tool was
+        // started from.
+        const DWORD flags = NORMAL_PRIORITY_CLASS | CREATE_NEW_CONSOLE;
+        if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, flags, nullptr,
+                            workingFolder.empty() ? nullptr : workingFolder.c_str(), &si, &pi)) {
+            return LastErrorStatus("Cannot run " + program);
+        }
+        UniqueHandle mainThread(pi.hThread);
+        process_.reset(pi.hProcess);
+
+        ResetEvent(stop_.get());
+        job_ = WaitJob{process_.get(), stop_.get(), sink_, ++runNumber_};
+        waiter_.reset(CreateThread(nullptr, 64 * 1024, WaitForEnd, &job_, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr));
+        if (!waiter_) {
+            Status s = LastErrorStatus("Started " + program + " but cannot wait for its end");
+            process_.reset();
+            return s;
+        }
+        running_ = true;
+        return Status::Ok();
+    }
+
+    bool Running() const override { return running_; }
+
+private:
+    static bool RegisterSinkClass() {
+        WNDCLASSEXA wc{};
+        wc.cbSize = sizeof wc;
+        wc.lpfnWndProc = SinkProc;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = kSinkClass;
+        return RegisterClassExA(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+    }
+
+    static LRESULT CALLBACK SinkProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+        if (msg == kMsgEnded) {
+            auto* self = reinterpret_cast<WinLauncher*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+            if (self != nullptr) self->Ended(static_cast<unsigned long>(wParam), lParam);
+            return 0;
+        }
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
+    }
+
+    void Ended(unsigned long exitCode, LPARAM run) {
+        if (!running_ || run != runNumber_) return;
+        WaitForSingleObject(waiter_.get(), INFINITE);  // it has posted and is returning
+        waiter_.reset();
+        process_.reset();
+        running_ = false;
+        // A copy: the handler may replace itself or start the next run.
+        TerminateHandler handler = onTerminate_;
+        if (handler) handler(exitCode);
+    }
+
+    // Lets the wait thread go without ending the process.
+    void StopWaiting() {
+        if (waiter_) {
+            SetEvent(stop_.get());
+            WaitForSingleObject(waiter_.get(), INFINITE);
+            waiter_.reset();
+        }
+        process_.reset();
+        running_ = false;
+    }
+
+    UniqueHandle stop_;
+    UniqueHandle process_;
+    UniqueHandle waiter_;
+    HWND sink_ = nullptr;
+    WaitJob job_;
+    LPARAM runNumber_ = 0;
+    bool running_ = false;
+};
+
 }  // namespace
 
-std::unique_ptr<ProcessLauncher> CreateProcessLauncher() { return std::make_unique<PendingLauncher>(); }
+std::unique_ptr<ProcessLauncher> CreateProcessLauncher() { return std::make_unique<WinLauncher>(); }
 
 }  // namespace fw::sys

@@ -19,7 +19,7 @@ public:
     // Starts `program` (a full path, run with no arguments; quoted so that blanks in it cannot
     // name another program) with `workingFolder` as its current folder and its window hidden.
     // Returns at once. Fails with the system's text when the process cannot be created, and
-    // refuses while a process it started is still running.
+    // refuses while a process it started is still running or its end not yet delivered.
     virtual Status Run(const std::string& program, const std::string& workingFolder) = 0;
     virtual bool Running() const = 0;
 

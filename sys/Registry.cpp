@@ -41,17 +41,21 @@ public:
         if (RegOpenKeyExA(RootHandle(root), path.c_str(), 0, KEY_READ, key.out()) != ERROR_SUCCESS) {
             return std::nullopt;
         }
+        // The value may grow between asking its size and reading it: ask again then.
         DWORD type = 0;
         DWORD size = 0;
-        if (RegQueryValueExA(key.get(), nullptr, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) {
-            return std::nullopt;
-        }
-        if (type != REG_SZ && type != REG_EXPAND_SZ) return std::nullopt;
-        std::vector<char> data(size + 1, '\0');
-        DWORD got = size;
-        if (RegQueryValueExA(key.get(), nullptr, nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &got) !=
-            ERROR_SUCCESS) {
-            return std::nullopt;
+        std::vector<char> data;
+        DWORD got = 0;
+        for (;;) {
+            if (RegQueryValueExA(key.get(), nullptr, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) {
+                return std::nullopt;
+            }
+            if (type != REG_SZ && type != REG_EXPAND_SZ) return std::nullopt;
+            data.assign(size + 1, '\0');
+            got = size;
+            LSTATUS read = RegQueryValueExA(key.get(), nullptr, nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &got);
+            if (read == ERROR_SUCCESS) break;
+            if (read != ERROR_MORE_DATA) return std::nullopt;
         }
         std::string value(data.data(), got);
         while (!value.empty() && value.back() == '\0') value.pop_back();

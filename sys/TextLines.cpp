@@ -1,19 +1,33 @@
 #include "sys/TextLines.h"
 
+#include <windows.h>
+
+#include <array>
+
 #include "sys/Files.h"
 
 namespace fw::sys {
 
 namespace {
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+// Lower case of every byte in the ANSI code page ("\xC9" and "\xE9" are one letter).
+const std::array<unsigned char, 256>& LowerCaseTable() {
+    static const std::array<unsigned char, 256> table = [] {
+        std::array<unsigned char, 256> t{};
+        for (size_t i = 0; i < t.size(); ++i) t[i] = static_cast<unsigned char>(i);
+        CharLowerBuffA(reinterpret_cast<char*>(t.data()), static_cast<DWORD>(t.size()));
+        return t;
+    }();
+    return table;
+}
 }  // namespace
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
         return false;
     }
+    const auto& lower = LowerCaseTable();
     for (size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) {
+        if (lower[static_cast<unsigned char>(a[i])] != lower[static_cast<unsigned char>(b[i])]) {
             return false;
         }
     }

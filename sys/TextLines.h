@@ -47,7 +47,7 @@ private:
     std::vector<std::string> lines_;
 };
 
-// Letter case ignored, whole text compared (ASCII letters; other bytes must match exactly).
+// Letter case ignored, whole text compared (the letters of the ANSI code page).
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 }  // namespace fw::sys

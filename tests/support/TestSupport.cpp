@@ -31,6 +31,15 @@ TempDir::TempDir() {
 
 TempDir::~TempDir() { RemoveTree(path_); }
 
+TempWorkingFolder::TempWorkingFolder() {
+    char saved[MAX_PATH];
+    DWORD n = GetCurrentDirectoryA(MAX_PATH, saved);
+    saved_.assign(saved, n < MAX_PATH ? n : 0);
+    SetCurrentDirectoryA(dir.Path().c_str());
+}
+
+TempWorkingFolder::~TempWorkingFolder() { SetCurrentDirectoryA(saved_.c_str()); }
+
 std::string ReadBytes(const std::string& path) {
     std::string bytes;
     sys::ReadWholeFile(path, bytes);

@@ -27,6 +27,20 @@ private:
     std::string path_;
 };
 
+// Makes a fresh folder the process's working folder while it lives, for code that uses
+// relative paths; the earlier working folder comes back at the end.
+class TempWorkingFolder {
+public:
+    TempWorkingFolder();
+    ~TempWorkingFolder();
+    TempWorkingFolder(const TempWorkingFolder&) = delete;
+    TempWorkingFolder& operator=(const TempWorkingFolder&) = delete;
+    TempDir dir;
+
+private:
+    std::string saved_;
+};
+
 std::string ReadBytes(const std::string& path);  // empty when missing
 void WriteBytes(const std::string& path, const std::string& bytes);
 void MakeDirs(const std::string& path);  // creates every missing folder of the path

@@ -7,24 +7,64 @@ namespace fw::sys {
 namespace {
 
 TEST(TextLines, LoadSplitsAtEveryKindOfLineBreakWithoutTrimming) {
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {" one \r\ntwo\rthree\n\r\nfour", {" one ", "two", "three", "", "four"}},
+        {"a\r\n", {"a"}},
+        {"a\r\n\r\n", {"a", ""}},
+        {"a\n\n", {"a", ""}},
+        {"a\r\r", {"a", ""}},
+        {"\r\n", {""}},
+        {"\n\r", {"", ""}},  // LF then a lone CR: two breaks
+        {"", {}},
+        {"\t\xD7 x ", {"\t\xD7 x "}},
+    };
     test::TempDir dir;
-    test::WriteBytes(dir / "a.txt", " one \r\ntwo\rthree\n\r\nfour");
-    TextLines lines;
-    ASSERT_TRUE(lines.LoadFromFile(dir / "a.txt"));
-    EXPECT_EQ(lines.Lines(), (std::vector<std::string>{" one ", "two", "three", "", "four"}));
+    for (const Case& c : cases) {
+        test::WriteBytes(dir / "a.txt", c.bytes);
+        TextLines lines;
+        ASSERT_TRUE(lines.LoadFromFile(dir / "a.txt"));
+        EXPECT_EQ(lines.Lines(), c.lines) << "[" << c.bytes << "]";
+    }
 }
 
-TEST(TextLines, SaveEndsEveryLineWithCrLf) {
+TEST(TextLines, LoadKeepsBytesAfterANul) {
     test::TempDir dir;
-    TextLines lines{"a", "", "b\xD7"};
+    test::WriteBytes(dir / "zero byte.txt", std::string("x\0y\r\nz", 6));
+    TextLines lines;
+    ASSERT_TRUE(lines.LoadFromFile(dir / "zero byte.txt"));
+    EXPECT_EQ(lines.Lines(), (std::vector<std::string>{std::string("x\0y", 3), "z"}));
+}
+
+TEST(TextLines, LoadOfAMissingFileFailsAndLeavesTheListEmpty) {
+    test::TempDir dir;
+    TextLines lines{"old"};
+    Status s = lines.LoadFromFile(dir / "missing.txt");
+    EXPECT_FALSE(s);
+    EXPECT_NE(s.message().find(dir / "missing.txt"), std::string::npos) << s.message();
+    EXPECT_TRUE(lines.Empty());
+}
+
+TEST(TextLines, SaveEndsEveryLineWithCrLfAndReplacesTheFile) {
+    test::TempDir dir;
+    test::WriteBytes(dir / "b.txt", "a much longer old content that must go\r\n");
+    TextLines lines{"a", "", "b\xD7", "c\r"};
     ASSERT_TRUE(lines.SaveToFile(dir / "b.txt"));
-    EXPECT_EQ(test::ReadBytes(dir / "b.txt"), "a\r\n\r\nb\xD7\r\n");
+    EXPECT_EQ(test::ReadBytes(dir / "b.txt"), "a\r\n\r\nb\xD7\r\nc\r\r\n");
+    ASSERT_TRUE(TextLines{}.SaveToFile(dir / "b.txt"));
+    EXPECT_EQ(test::ReadBytes(dir / "b.txt"), "");
+    EXPECT_TRUE(test::Exists(dir / "b.txt"));
 }
 
 TEST(TextLines, IndexOfComparesWholeLinesIgnoringCase) {
-    TextLines lines{"ctf-bridgeoffate ", "DM-Rankin", "dm-rankin"};
+    TextLines lines{"ctf-bridgeoffate ", "DM-Rankin", "dm-rankin", "[R\xC9SUM\xC9]"};
     EXPECT_EQ(lines.IndexOf("dm-rankin"), 1);
     EXPECT_EQ(lines.IndexOf("ctf-bridgeoffate"), -1);
+    EXPECT_EQ(lines.IndexOf("[r\xE9sum\xE9]"), 3);
+    EXPECT_EQ(lines.IndexOf("DM-Rankin2"), -1);
 }
 
 }  // namespace

@@ -1,0 +1,102 @@
+#include "discovery/GameLocation.h"
+
+#include "app/Unit1.h"
+#include "sys/Files.h"
+
+namespace fw::discovery {
+
+namespace {
+
+// The first `count` characters, or none when the text is shorter.
+std::string AllButLast(const std::string& text, size_t count) {
+    return text.size() > count ? text.substr(0, text.size() - count) : std::string();
+}
+
+constexpr const char* kUnusablePathIntro = "The registry names the game's program as:\n\n";
+constexpr const char* kUnusablePathMiddle = "\n\nbut this path cannot be used: ";
+constexpr const char* kUnusablePathHint =
+    "\n\nPick UT2004.exe with the button beside the game path box; Framewright uses it from its "
+    "next start.";
+
+bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+}  // namespace
+
+std::string UnusableRegistryPathMessage(const std::string& path, const std::string& reason) {
+    return kUnusablePathIntro + path + kUnusablePathMiddle + reason + kUnusablePathHint;
+}
+
+std::string WithoutPlaceholder(std::string command) {
+    const size_t at = command.find(kArgumentPlaceholder);
+    if (at != std::string::npos) command.erase(at, std::string(kArgumentPlaceholder).size());
+    return command;
+}
+
+std::optional<std::string> RegisteredGamePath(sys::Registry* registry) {
+    if (registry == nullptr) return std::nullopt;
+    const std::optional<std::string> command = registry->ReadDefaultValue(sys::RootKey::ClassesRoot, kGameCommandKey);
+    if (!command) return std::nullopt;
+    std::string path = WithoutPlaceholder(*command);
+    if (path.find(kRegistryExeName) == std::string::npos) return std::nullopt;
+    return path;
+}
+
+std::optional<SplitPath> SplitExistingPath(const std::string& path, std::string& reason) {
+    if (path.size() < 4 || !IsDriveLetter(path[0]) || path[1] != ':' || path[2] != '\\') {
+        reason = "it is not a full path beginning with a drive letter.";
+        return std::nullopt;
+    }
+    const size_t lastSlash = path.rfind('\\');
+    SplitPath split;
+    split.drive = path[0];
+    split.folder = lastSlash == 2 ? std::string("\\") : path.substr(2, lastSlash - 2);
+    split.name = path.substr(lastSlash + 1);
+
+    const std::string folderWithSlash = path.substr(0, lastSlash + 1);
+    if (!sys::DirectoryExists(folderWithSlash)) {
+        reason = "its folder does not exist.";
+        return std::nullopt;
+    }
+    std::string name = split.name;
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    if (name.empty() || !sys::FileExists(folderWithSlash + name)) {
+        reason = "there is no such file in its folder.";
+        return std::nullopt;
+    }
+    return split;
+}
+
+std::string GameDirFromSavedPath(const std::string& exePath) { return AllButLast(exePath, 17); }
+
+std::string GameDirFromRegistryFolder(const std::string& folder) { return AllButLast(folder, 7) + "\\"; }
+
+std::string GameDirFromSearchFolder(const std::string& folder) { return AllButLast(folder, 7); }
+
+void SetGameFolders(BenchState& state, const std::string& gameDir) {
+    state.GameDir = gameDir;
+    state.SystemDir = gameDir + kSystemSubdir;
+    state.StuffDir = gameDir + kStuffSubdir;
+}
+
+void BuildFixedDrives(TForm1& form) {
+    BenchState& s = form.state;
+    s.DriveRoot.clear();
+    s.FixedDrives.clear();
+    sys::Drives* drives = form.services().drives;
+    if (drives == nullptr) return;
+    // Each root comes as "X:\" and a NUL: four characters, the NUL closing the group.
+    const std::string roots = drives->LogicalDriveStrings();
+    for (size_t i = 0; i < roots.size(); ++i) {
+        if (i % 4 != 3) {
+            s.DriveRoot += roots[i];
+            continue;
+        }
+        if (drives->DriveType(s.DriveRoot) == sys::kDriveFixed) {
+            form.StripDriveRoot();
+            s.FixedDrives += s.DriveRoot + ":\\;";
+        }
+        s.DriveRoot.clear();
+    }
+}
+
+}  // namespace fw::discovery

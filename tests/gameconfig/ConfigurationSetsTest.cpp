@@ -1,0 +1,254 @@
+// The configuration step of the benchmark start: which files each detail level binds, what is
+// written into the Stuff folder for each renderer, and how the start stops when it cannot go on.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Unit1.h"
+#include "gameconfig/ConfigurationSets.h"
+#include "gameconfig/Templates.h"
+#include "support/TestSupport.h"
+#include "sys/Files.h"
+
+namespace fw {
+namespace {
+
+const char* const kStuffFiles[] = {"MaxDetail.ini", "MinDetail.ini", "MaxDetailUser.ini", "MinDetailUser.ini",
+                                   "CustomIni.ini"};
+
+// A window with the game's folders in a throw-away place, Direct3D and maximum detail chosen.
+struct Bench {
+    Bench() {
+        stuff = game / "Benchmark\\Stuff\\";
+        system = game / "System\\";
+        test::MakeDirs(stuff);
+        test::MakeDirs(system);
+        form.state.StuffDir = stuff;
+        form.state.SystemDir = system;
+        form.render.SetItemIndex(0);
+        form.detailgroup.SetItemIndex(0);
+    }
+    std::vector<std::string> WrittenFiles() const {
+        std::vector<std::string> names;
+        for (const char* name : kStuffFiles)
+            if (sys::FileExists(stuff + name)) names.push_back(name);
+        return names;
+    }
+
+    test::TestServices services;
+    test::TempDir game;
+    TForm1 form{services.Get()};
+    std::string stuff;
+    std::string system;
+};
+
+using Block = std::vector<std::string>;
+const Block kDirect3DBlock = {"RenderDevice=D3DDrv.D3DRenderDevice", ";RenderDevice=D3D9Drv.D3D9RenderDevice",
+                              ";RenderDevice=Engine.NullRenderDevice", ";RenderDevice=OpenGLDrv.OpenGLRenderDevice",
+                              ";RenderDevice=PixoDrv.PixoRenderDevice"};
+const Block kOpenGLBlock = {";RenderDevice=D3DDrv.D3DRenderDevice", ";RenderDevice=D3D9Drv.D3D9RenderDevice",
+                            ";RenderDevice=Engine.NullRenderDevice", "RenderDevice=OpenGLDrv.OpenGLRenderDevice",
+                            ";RenderDevice=PixoDrv.PixoRenderDevice"};
+const Block kSoftwareBlock = {";RenderDevice=D3DDrv.D3DRenderDevice", ";RenderDevice=D3D9Drv.D3D9RenderDevice",
+                              ";RenderDevice=Engine.NullRenderDevice", ";RenderDevice=OpenGLDrv.OpenGLRenderDevice",
+                              "RenderDevice=PixoDrv.PixoRenderDevice"};
+
+// The template's bytes with the five lines after "[Engine.Engine]" (the 20th line) replaced.
+std::string WithBlock(ConfigTemplate which, const Block& block) {
+    std::string text(TemplateText(which));
+    if (block.empty()) return text;
+    size_t begin = 0;
+    for (int line = 0; line < 20; ++line) begin = text.find("\r\n", begin) + 2;
+    size_t end = begin;
+    for (int line = 0; line < 5; ++line) end = text.find("\r\n", end) + 2;
+    std::string replacement;
+    for (const std::string& l : block) replacement += l + "\r\n";
+    return text.replace(begin, end - begin, replacement);
+}
+
+TEST(PrepareConfigurationSet, WritesTheChosenRendererIntoTheGameFiles) {
+    struct Case {
+        const char* name;
+        int renderer;
+        Block maxBlock;  // empty: the built-in block stays
+        Block minBlock;
+        const char* rendererName;
+    };
+    const Case cases[] = {
+        {"Direct3D", 0, kDirect3DBlock, kDirect3DBlock, "Direct3D"},
+        {"OpenGL", 1, kOpenGLBlock, kOpenGLBlock, "OpenGL"},
+        {"Software", 2, kSoftwareBlock, {}, "Software"},
+        {"none", -1, {}, {}, "from an earlier start"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bench bench;
+        bench.form.render.SetItemIndex(c.renderer);
+        bench.form.state.RendererName = "from an earlier start";
+        bench.form.PrepareConfigurationSet();
+
+        EXPECT_FALSE(bench.form.state.SetupFailed);
+        EXPECT_EQ(bench.form.state.RendererName, c.rendererName);
+        EXPECT_EQ(bench.form.state.EngineLineIndex, c.renderer < 0 ? 0 : 19);
+        const std::string expectedMax = WithBlock(ConfigTemplate::MaxDetailGame, c.maxBlock);
+        const std::string expectedMin = WithBlock(ConfigTemplate::MinDetailGame, c.minBlock);
+        EXPECT_EQ(test::FirstDifference(expectedMax, test::ReadBytes(bench.stuff + "MaxDetail.ini")), "");
+        EXPECT_EQ(test::FirstDifference(expectedMin, test::ReadBytes(bench.stuff + "MinDetail.ini")), "");
+        EXPECT_EQ(test::ReadBytes(bench.stuff + "MaxDetailUser.ini"), TemplateText(ConfigTemplate::MaxDetailUser));
+        EXPECT_EQ(test::ReadBytes(bench.stuff + "MinDetailUser.ini"), TemplateText(ConfigTemplate::MinDetailUser));
+        // The next start begins again from the built-in templates.
+        EXPECT_EQ(bench.form.Memo2.Text(), TemplateText(ConfigTemplate::MaxDetailGame));
+        EXPECT_EQ(bench.form.Memo4.Text(), TemplateText(ConfigTemplate::MinDetailGame));
+    }
+}
+
+TEST(PrepareConfigurationSet, RewritesGameFilesButKeepsExistingPlayerFiles) {
+    Bench bench;
+    test::WriteBytes(bench.stuff + "MaxDetail.ini", "[Engine.Engine]\r\nhand edit\r\n");
+    test::WriteBytes(bench.stuff + "MaxDetailUser.ini", "[WinDrv.WindowsClient]\r\nFullscreenViewportX=640\r\n");
+    bench.form.PrepareConfigurationSet();
+
+    EXPECT_EQ(test::ReadBytes(bench.stuff + "MaxDetail.ini"),
+              WithBlock(ConfigTemplate::MaxDetailGame, kDirect3DBlock));
+    EXPECT_EQ(test::ReadBytes(bench.stuff + "MaxDetailUser.ini"), "[WinDrv.WindowsClient]\r\nFullscreenViewportX=640\r\n");
+    EXPECT_EQ(test::ReadBytes(bench.stuff + "MinDetailUser.ini"), TemplateText(ConfigTemplate::MinDetailUser));
+}
+
+TEST(PrepareConfigurationSet, EachDetailLevelBindsItsFiles) {
+    struct Case {
+        int detail;
+        const char* label;
+        const char* iniArg;
+        const char* userIniArg;
+        const char* gameIni;  // below the game folder
+        const char* userIni;
+    };
+    const Case cases[] = {
+        {0, "High Quality", R"(ini=..\\Benchmark\\Stuff\\MaxDetail.ini)",
+         R"(Userini=..\\Benchmark\\Stuff\\MaxDetailUser.ini)", R"(Benchmark\Stuff\MaxDetail.ini)",
+         R"(Benchmark\Stuff\MaxDetailUser.ini)"},
+        {1, "Low Quality", R"(ini=..\\Benchmark\\Stuff\\MinDetail.ini)",
+         R"(Userini=..\\Benchmark\\Stuff\\MinDetailUser.ini)", R"(Benchmark\Stuff\MinDetail.ini)",
+         R"(Benchmark\Stuff\MinDetailUser.ini)"},
+        {2, "Game Default", R"(ini=..\\System\\UT2004.ini)", R"(Userini=..\\System\\User.ini)",
+         R"(System\UT2004.ini)", R"(System\User.ini)"},
+        {3, "Custom Settings", R"(ini=..\\Benchmark\\Stuff\\CustomIni.ini)",
+         R"(Userini=..\\Benchmark\\Stuff\\MaxDetailUser.ini)", R"(Benchmark\Stuff\CustomIni.ini)",
+         R"(Benchmark\Stuff\MaxDetailUser.ini)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Bench bench;
+        test::WriteBytes(bench.game / "mine.ini", "[Engine.Engine]\r\n");
+        bench.form.custedit.SetText(bench.game / "mine.ini");
+        bench.form.detailgroup.SetItemIndex(c.detail);
+        bench.form.PrepareConfigurationSet();
+
+        const BenchState& s = bench.form.state;
+        EXPECT_FALSE(s.SetupFailed);
+        EXPECT_EQ(s.QualityLabel, c.label);
+        EXPECT_EQ(s.IniArg, c.iniArg);
+        EXPECT_EQ(s.UserIniArg, c.userIniArg);
+        ASSERT_TRUE(s.GameIni && s.UserIni);
+        EXPECT_EQ(s.GameIni->Path(), bench.game / c.gameIni);
+        EXPECT_EQ(s.UserIni->Path(), bench.game / c.userIni);
+        // Whatever the level, both game files and the two player files are provided.
+        EXPECT_EQ(bench.WrittenFiles().size(), c.detail == 3 ? 5u : 4u);
+        // The game's own files are only bound, never written here.
+        EXPECT_FALSE(test::Exists(bench.system + "UT2004.ini"));
+        EXPECT_FALSE(test::Exists(bench.system + "User.ini"));
+        EXPECT_TRUE(bench.services.messageBox.texts.empty());
+    }
+}
+
+TEST(PrepareConfigurationSet, CustomFileIsCopiedAfreshAtEachStart) {
+    Bench bench;
+    const std::string picked = bench.game / "mine.ini";
+    test::WriteBytes(picked, "[WinDrv.WindowsClient]\r\nFullscreenViewportX=800\r\n");
+    bench.form.detailgroup.SetItemIndex(3);
+    bench.form.custedit.SetText(picked);
+
+    bench.form.PrepareConfigurationSet();
+    // The passes write into the copy; the user's own file stays as it was.
+    ASSERT_TRUE(bench.form.state.GameIni->WriteString("WinDrv.WindowsClient", "FullscreenViewportX", "1600"));
+    EXPECT_EQ(test::ReadBytes(bench.stuff + "CustomIni.ini"), "[WinDrv.WindowsClient]\r\nFullscreenViewportX=1600\r\n");
+    EXPECT_EQ(test::ReadBytes(picked), "[WinDrv.WindowsClient]\r\nFullscreenViewportX=800\r\n");
+
+    test::WriteBytes(picked, "[WinDrv.WindowsClient]\r\nFullscreenViewportX=640\r\n");
+    bench.form.PrepareConfigurationSet();
+    EXPECT_EQ(test::ReadBytes(bench.stuff + "CustomIni.ini"), "[WinDrv.WindowsClient]\r\nFullscreenViewportX=640\r\n");
+}
+
+TEST(PrepareConfigurationSet, MissingCustomFileStopsWithItsMessageAndWritesNothing) {
+    for (const char* path : {"", "missing.ini"}) {
+        SCOPED_TRACE(path);
+        Bench bench;
+        bench.form.PrepareConfigurationSet();  // an earlier start with maximum detail
+        for (const char* name : kStuffFiles) sys::RemoveFile(bench.stuff + name);
+
+        bench.form.detailgroup.SetItemIndex(3);
+        bench.form.custedit.SetText(*path ? bench.game / path : std::string());
+        bench.form.render.SetItemIndex(1);
+        bench.form.PrepareConfigurationSet();
+
+        const BenchState& s = bench.form.state;
+        EXPECT_TRUE(s.SetupFailed);
+        EXPECT_EQ(bench.services.messageBox.texts, std::vector<std::string>{"The Custom Ini File path not found !"});
+        EXPECT_EQ(bench.WrittenFiles(), std::vector<std::string>{});
+        // The set of the earlier start stays; the renderer is still taken over.
+        EXPECT_EQ(s.QualityLabel, "High Quality");
+        EXPECT_EQ(s.GameIni->Path(), bench.stuff + "MaxDetail.ini");
+        EXPECT_EQ(s.RendererName, "OpenGL");
+    }
+}
+
+TEST(PrepareConfigurationSet, NoDetailLevelChosenStopsWithAMessageAndBindsNothing) {
+    Bench bench;
+    bench.form.detailgroup.SetItemIndex(-1);
+    bench.form.PrepareConfigurationSet();
+
+    EXPECT_TRUE(bench.form.state.SetupFailed);
+    EXPECT_EQ(bench.services.messageBox.texts, std::vector<std::string>{kMessageNoDetailLevel});
+    EXPECT_FALSE(bench.form.state.GameIni || bench.form.state.UserIni);
+    EXPECT_EQ(bench.WrittenFiles(), std::vector<std::string>{});
+}
+
+TEST(PrepareConfigurationSet, AFileThatCannotBeWrittenStopsTheStartThere) {
+    struct Case {
+        const char* blocked;  // a folder stands where this file goes; empty: no Stuff folder at all
+        std::vector<std::string> written;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"MinDetail.ini", {"MaxDetail.ini"}},
+        {"MaxDetailUser.ini", {"MaxDetail.ini", "MinDetail.ini"}},
+        {"MinDetailUser.ini", {"MaxDetail.ini", "MinDetail.ini", "MaxDetailUser.ini"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.blocked);
+        Bench bench;
+        std::string failing = bench.stuff + (*c.blocked ? c.blocked : "MaxDetail.ini");
+        if (*c.blocked) {
+            test::MakeDirs(failing);
+        } else {
+            test::RemoveTree(bench.stuff);
+        }
+        bench.form.PrepareConfigurationSet();
+
+        EXPECT_TRUE(bench.form.state.SetupFailed);
+        EXPECT_EQ(bench.WrittenFiles(), c.written);
+        ASSERT_EQ(bench.services.messageBox.texts.size(), 1u);
+        const std::string& message = bench.services.messageBox.texts[0];
+        EXPECT_EQ(message.rfind(kMessageConfigNotWritten, 0), 0u) << message;
+        // It names the file and gives the system's reason after it.
+        size_t at = message.find(failing + ": ");
+        ASSERT_NE(at, std::string::npos) << message;
+        EXPECT_GT(message.find_first_not_of(" \n", at + failing.size() + 2), at + failing.size() + 1) << message;
+        EXPECT_NE(message.find(kMessageConfigNotWrittenHint), std::string::npos) << message;
+        EXPECT_FALSE(test::Exists(failing + ".fwtmp"));
+    }
+}
+
+}  // namespace
+}  // namespace fw

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameFolderForm.h"
+#include "results/LogReader.h"
+
+namespace fw {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(ReadPassResults, ReadsEachTickedDemoFromItsOwnBlockAndDeletesTheLog) {
+    test::GameFolderForm f;
+    f.TickDemos({0, 5, 8});
+    test::WriteBytes(f.FrameRateLog(),
+                     "ctf-bridgeoffate\r\nany text\r\n41.87\r\n"
+                     "ctf-bridgeoffate\r\nany text\r\n77.02\r\n"
+                     "dm-rankin\r\nany text\r\n93.5\r\n");
+    f.form.state.ReportLines.Add("earlier line");
+
+    f.form.ReadPassResults();
+
+    EXPECT_EQ(f.form.state.ReportLines.Lines(), (Lines{
+                                                    "earlier line",
+                                                    "BotMatch - Bridge Of Faith CTF<br>",
+                                                    "41.87 FPS<br><br>",
+                                                    "Flyby - Bridge Of Faith<br>",
+                                                    "77.02 FPS<br><br>",
+                                                    "Flyby - Rankin<br>",
+                                                    "93.5 FPS<br><br>",
+                                                    "<hr><br>",
+                                                }));
+    EXPECT_FALSE(test::Exists(f.FrameRateLog()));
+}
+
+TEST(ReadPassResults, MissingLogStillGivesEveryTickedCaptionAndEndsThePass) {
+    test::GameFolderForm f;
+    f.TickDemos({3});
+
+    f.form.ReadPassResults();
+
+    EXPECT_EQ(f.form.state.ReportLines.Lines(),
+              (Lines{"BotMatch - Rankin<br>", "No result logged by the game<br><br>", "<hr><br>"}));
+}
+
+struct PassCase {
+    const char* name;
+    Lines log;
+    std::vector<int> ticked;
+    Lines expected;  // without the closing "<hr><br>"
+};
+
+TEST(AppendPassResults, EdgeCases) {
+    const std::string none = kNoResultLine;
+    const std::vector<PassCase> cases = {
+        {"both runs of one map: botmatch first, flyby second",
+         {"dm-rankin", "x", "50", "dm-rankin", "x", "60"},
+         {3, 8},
+         {"BotMatch - Rankin<br>", "50 FPS<br><br>", "Flyby - Rankin<br>", "60 FPS<br><br>"}},
+        {"only the flyby ticked takes the first block",
+         {"dm-rankin", "x", "50", "dm-rankin", "x", "60"},
+         {8},
+         {"Flyby - Rankin<br>", "50 FPS<br><br>"}},
+        {"map line in capitals is found", {"DM-RANKIN", "x", "50"}, {3}, {"BotMatch - Rankin<br>", "50 FPS<br><br>"}},
+        {"a trailing blank or more text on the map line is not a map line",
+         {"dm-rankin ", "x", "11", "map dm-rankin", "x", "12", "dm-rankin", "x", "13"},
+         {3},
+         {"BotMatch - Rankin<br>", "13 FPS<br><br>"}},
+        {"figure line copied whole", {"br-colossus", "x", "  61.5 fps"}, {1}, {"BotMatch - Colossus<br>", "  61.5 fps FPS<br><br>"}},
+        {"lines outside blocks have no effect",
+         {"header", "", "as-convoy", "x", "30.1", "between", "ons-torlan", "x", "40.2", "trailer", "dm-rankin?"},
+         {2, 4},
+         {"BotMatch - Convoy<br>", "30.1 FPS<br><br>", "BotMatch - Torlan<br>", "40.2 FPS<br><br>"}},
+        {"no built-in demo ticked", {"dm-rankin", "x", "50"}, {}, {}},
+        {"figure text is made safe for the page",
+         {"dm-rankin", "x", "<b>9 & \"9\"</b>"},
+         {3},
+         {"BotMatch - Rankin<br>", "&lt;b&gt;9 &amp; &quot;9&quot;&lt;/b&gt; FPS<br><br>"}},
+        {"map not logged: caption with a plain note, the others still read",
+         {"dm-rankin", "x", "50"},
+         {2, 3},
+         {"BotMatch - Convoy<br>", none, "BotMatch - Rankin<br>", "50 FPS<br><br>"}},
+        {"second run of a map missing", {"dm-rankin", "x", "50"}, {3, 8},
+         {"BotMatch - Rankin<br>", "50 FPS<br><br>", "Flyby - Rankin<br>", none}},
+        {"map line with fewer than two lines after it",
+         {"as-convoy", "x", "30", "dm-rankin", "x"},
+         {2, 3},
+         {"BotMatch - Convoy<br>", "30 FPS<br><br>", "BotMatch - Rankin<br>", none}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sys::TextLines log;
+        for (const auto& l : c.log) log.Add(l);
+        DemoTicks ticks{};
+        for (int i : c.ticked) ticks[static_cast<size_t>(i)] = true;
+        sys::TextLines report;
+
+        AppendPassResults(log, ticks, report);
+
+        Lines expected = c.expected;
+        expected.push_back("<hr><br>");
+        EXPECT_EQ(report.Lines(), expected);
+        EXPECT_EQ(log.Count(), c.log.size());
+    }
+}
+
+TEST(ClearGameLogs, DeletesWhicheverLogsArePresentAndAlwaysSetsTheFlag) {
+    struct Case {
+        bool benchmarkLog;
+        bool frameRateLog;
+    };
+    for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE(testing::Message() << "benchmark.log " << c.benchmarkLog << ", lowframerate.log " << c.frameRateLog);
+        test::GameFolderForm f;
+        const std::string benchmarkLog = f.game / "Benchmark\\benchmark.log";
+        const std::string keep = f.game / "Benchmark\\other.log";
+        if (c.benchmarkLog) test::WriteBytes(benchmarkLog, "b");
+        if (c.frameRateLog) test::WriteBytes(f.FrameRateLog(), "f");
+        test::WriteBytes(keep, "k");
+
+        f.form.ClearGameLogs();
+
+        EXPECT_FALSE(test::Exists(benchmarkLog));
+        EXPECT_FALSE(test::Exists(f.FrameRateLog()));
+        EXPECT_TRUE(test::Exists(keep));
+        EXPECT_TRUE(f.form.state.LogsCleared);
+    }
+}
+
+}  // namespace
+}  // namespace fw

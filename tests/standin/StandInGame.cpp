@@ -1,0 +1,111 @@
+#include "StandInGame.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "sys/Handle.h"
+
+namespace fw::test {
+
+namespace {
+
+std::string FolderOf(const std::string& path) { return path.substr(0, path.find_last_of("\\/") + 1); }
+
+unsigned long Start(const std::string& application, std::string commandLine, const std::string& folder,
+                    DWORD flags, unsigned timeoutMs) {
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESHOWWINDOW;
+    si.wShowWindow = SW_HIDE;
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessA(application.empty() ? nullptr : application.c_str(), commandLine.data(), nullptr, nullptr,
+                        FALSE, flags, nullptr, folder.c_str(), &si, &pi)) {
+        ADD_FAILURE() << "cannot start " << commandLine << ": " << sys::SystemErrorText(GetLastError());
+        return StandInGame::kTimedOut;
+    }
+    sys::UniqueHandle process(pi.hProcess);
+    sys::UniqueHandle thread(pi.hThread);
+    if (WaitForSingleObject(process.get(), timeoutMs) != WAIT_OBJECT_0) {
+        TerminateProcess(process.get(), 1);
+        WaitForSingleObject(process.get(), 10000);
+        return StandInGame::kTimedOut;
+    }
+    DWORD code = 0;
+    GetExitCodeProcess(process.get(), &code);
+    return code;
+}
+
+}  // namespace
+
+std::string StandInExecutable() {
+    char path[MAX_PATH * 4];
+    DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
+    std::string self(path, n);
+    // Wine names a program outside every drive letter "unix\..."; only the "\\?\" form of that
+    // name opens.
+    if (self.rfind("unix\\", 0) == 0) self = "\\\\?\\" + self;
+    return FolderOf(self) + "UT2004.exe";
+}
+
+StandInGame::StandInGame() : root_(dir_.Path()) {
+    MakeDirs(SystemDir());
+    MakeDirs(StuffDir());
+    MakeDirs(BenchmarkDir() + "Results");
+    if (!CopyFileA(StandInExecutable().c_str(), (SystemDir() + "UT2004.exe").c_str(), FALSE)) {
+        ADD_FAILURE() << "cannot copy the stand-in game from " << StandInExecutable();
+    }
+}
+
+void StandInGame::SetControl(const std::string& text) const { WriteBytes(BenchmarkDir() + "standin.ini", text); }
+
+unsigned long StandInGame::RunLine(const std::string& line, unsigned timeoutMs) const {
+    return Start(SystemDir() + "UT2004.exe", line, SystemDir(), 0, timeoutMs);
+}
+
+unsigned long StandInGame::RunBatch(const std::vector<std::string>& lines, unsigned timeoutMs) const {
+    std::string script;
+    for (const std::string& line : lines) script += line + "\r\n";
+    std::string path = SystemDir() + "framewright.bat";
+    WriteBytes(path, script);
+    return Start(std::string(), "\"" + path + "\"", SystemDir(), CREATE_NO_WINDOW, timeoutMs);
+}
+
+std::string StandInGame::FrameRateLog() const { return ReadBytes(BenchmarkDir() + "lowframerate.log"); }
+
+std::vector<std::string> StandInGame::FrameRateLogLines() const { return SplitCrLf(FrameRateLog()); }
+
+std::vector<std::string> StandInGame::RunRecord() const {
+    return SplitCrLf(ReadBytes(BenchmarkDir() + "standin-runs.log"));
+}
+
+std::string StandInGameIni(const std::string& renderDevice, int width, int height, const std::string& textureDetail,
+                           const std::string& drawDistance) {
+    static const char* const kDevices[] = {"D3DDrv.D3DRenderDevice", "D3D9Drv.D3D9RenderDevice",
+                                           "Engine.NullRenderDevice", "OpenGLDrv.OpenGLRenderDevice",
+                                           "PixoDrv.PixoRenderDevice"};
+    std::string text = "[URL]\r\nMap=Index.ut2\r\n\r\n[Engine.Engine]\r\n";
+    for (const char* device : kDevices) text += std::string(device == renderDevice ? "" : ";") + "RenderDevice=" + device + "\r\n";
+    text += "AudioDevice=ALAudio.ALAudioSubsystem\r\n\r\n[WinDrv.WindowsClient]\r\n";
+    text += "FullscreenViewportX=" + std::to_string(width) + "\r\n";
+    text += "FullscreenViewportY=" + std::to_string(height) + "\r\n";
+    text += "TextureDetailWorld=" + textureDetail + "\r\n";
+    text += "DrawDistanceLOD=" + drawDistance + "\r\n";
+    return text;
+}
+
+std::vector<std::string> SplitCrLf(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find("\r\n", pos);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(pos));
+            break;
+        }
+        lines.push_back(text.substr(pos, end - pos));
+        pos = end + 2;
+    }
+    return lines;
+}
+
+}  // namespace fw::test

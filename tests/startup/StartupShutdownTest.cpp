@@ -1,0 +1,180 @@
+// The form's creation and close around a game folder: the ready state from a stored game path,
+// the folders cut from it, and what a close removes, writes and lets go.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/Unit1.h"
+#include "settings/SettingsFile.h"
+#include "support/TestSupport.h"
+
+namespace fw {
+namespace {
+
+// A settings file as the tool writes it, with a game path.
+void StoreGamePath(test::TestServices& ts, const std::string& path) {
+    test::WriteBytes(ts.exeFolder / "Framewright.ini",
+                     sys::ini::WithValue(settings::NewFileBytes(), "ExePath", "Path", path));
+}
+
+const std::vector<std::string> kGeneratedFiles = {
+    "System\\framewright.bat",           "Benchmark\\Stuff\\botmatchexec.txt",  "Benchmark\\Stuff\\flybyexec.txt",
+    "Benchmark\\Stuff\\MaxDetail.ini",   "Benchmark\\Stuff\\MaxDetailUser.ini", "Benchmark\\Stuff\\MinDetail.ini",
+    "Benchmark\\Stuff\\MinDetailUser.ini",
+};
+// Files of the game and of the user that a close must leave alone.
+const std::vector<std::string> kOtherFiles = {
+    "System\\UT2004.exe",        "System\\UT2004.ini",         "Benchmark\\Stuff\\CustomIni.ini",
+    "Benchmark\\benchmark.log",  "Benchmark\\Results\\result_1_.htm",
+};
+
+void CreateFiles(const std::string& root, const std::vector<std::string>& files) {
+    for (const std::string& f : files) {
+        test::MakeDirs((root + f).substr(0, (root + f).rfind('\\')));
+        test::WriteBytes(root + f, "x");
+    }
+}
+
+TEST(Startup, StoredPathIsTakenAsFoundGame) {
+    test::TempWorkingFolder work;
+    test::TempDir game;  // holds no executable: a stored path is not checked
+    CreateFiles(game.Path(), {"Benchmark\\benchmark.log", "Benchmark\\lowframerate.log", "Benchmark\\keep.log"});
+    test::TestServices ts;
+    StoreGamePath(ts, game / "System\\UT2004.exe");
+
+    TForm1 form(ts.Get());
+    form.state.CancelRequested = true;
+    form.state.SetupFailed = true;
+    form.FormCreate();
+
+    EXPECT_EQ(form.ut04demopath.Text(), game / "System\\UT2004.exe");
+    EXPECT_EQ(form.state.GameDir, game.Path());
+    EXPECT_EQ(form.state.SystemDir, game / "System\\");
+    EXPECT_EQ(form.state.StuffDir, game / "Benchmark\\Stuff\\");
+    EXPECT_EQ(form.state.FoundFolder, "");
+    EXPECT_FALSE(test::Exists(game / "Benchmark\\benchmark.log"));
+    EXPECT_FALSE(test::Exists(game / "Benchmark\\lowframerate.log"));
+    EXPECT_TRUE(test::Exists(game / "Benchmark\\keep.log"));
+    EXPECT_TRUE(form.state.LogsCleared);
+    EXPECT_EQ(form.Label4.Caption(), kStatusFound);
+    EXPECT_EQ(form.Label4.Left(), 37);
+    EXPECT_TRUE(form.RzButton2.Enabled());
+
+    EXPECT_EQ(form.state.BotCount, "32");
+    EXPECT_EQ(form.state.Registry, ts.Get().registry);
+    EXPECT_FALSE(form.state.CancelRequested);
+    EXPECT_FALSE(form.state.SetupFailed);
+    EXPECT_FALSE(form.state.GameIni.has_value());
+    EXPECT_NE(form.state.FixedDrives.find("C:\\;"), std::string::npos) << form.state.FixedDrives;
+}
+
+TEST(Startup, StoredPathOfSeventeenCharactersOrFewerLeavesNoGameFolder) {
+    struct Case {
+        const char* stored;
+        const char* gameDir;
+    };
+    const Case cases[] = {
+        {"C:\\a\\UT2004.exe", ""},
+        {"C:\\abc\\UT2004.exe", ""},   // exactly 17
+        {"C:\\abcd\\UT2004.exe", "C"},  // one more
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        test::TempWorkingFolder work;
+        test::TestServices ts;
+        StoreGamePath(ts, c.stored);
+        TForm1 form(ts.Get());
+        form.FormCreate();
+        EXPECT_EQ(form.state.GameDir, c.gameDir);
+        EXPECT_EQ(form.state.SystemDir, std::string(c.gameDir) + "System\\");
+        EXPECT_EQ(form.state.StuffDir, std::string(c.gameDir) + "Benchmark\\Stuff\\");
+        EXPECT_EQ(form.Label4.Caption(), kStatusFound);
+        EXPECT_TRUE(form.RzButton2.Enabled());
+    }
+}
+
+TEST(Shutdown, CloseWithKnownGameRemovesOnlyGeneratedFiles) {
+    test::TempWorkingFolder work;
+    test::TempDir game;
+    test::TestServices ts;
+    StoreGamePath(ts, game / "System\\UT2004.exe");
+    TForm1 form(ts.Get());
+    form.FormCreate();
+    const std::string settingsBefore = test::ReadBytes(ts.exeFolder / "Framewright.ini");
+
+    CreateFiles(game.Path(), kGeneratedFiles);
+    CreateFiles(game.Path(), kOtherFiles);
+    form.FormClose();
+
+    for (const std::string& f : kGeneratedFiles) EXPECT_FALSE(test::Exists(game / f)) << f;
+    for (const std::string& f : kOtherFiles) EXPECT_TRUE(test::Exists(game / f)) << f;
+    EXPECT_EQ(test::FirstDifference(settingsBefore, test::ReadBytes(ts.exeFolder / "Framewright.ini")), "");
+}
+
+TEST(Shutdown, CloseWithoutGameLooksForNoFileButSavesSettings) {
+    test::TempWorkingFolder work;
+    CreateFiles(work.dir.Path(), kGeneratedFiles);
+    test::TestServices ts;
+    TForm1 form(ts.Get());
+    form.FormCreate();
+    form.res.UserSetChecked(2, true);
+    form.FormClose();
+
+    for (const std::string& f : kGeneratedFiles) EXPECT_TRUE(test::Exists(work.dir / f)) << f;
+    EXPECT_NE(test::ReadBytes(ts.exeFolder / "Framewright.ini").find("\r\n1024=1\r\n"), std::string::npos);
+}
+
+// Stands in for cp1 while a pass runs: its process ends only when the test says so.
+class RunningLauncher : public sys::ProcessLauncher {
+public:
+    sys::Status Run(const std::string&, const std::string&) override {
+        running_ = true;
+        return sys::Status::Ok();
+    }
+    bool Running() const override { return running_; }
+    bool HasHandler() const { return static_cast<bool>(onTerminate_); }
+    void End(unsigned long code) {
+        running_ = false;
+        if (onTerminate_) onTerminate_(code);
+    }
+
+private:
+    bool running_ = false;
+};
+
+TEST(Shutdown, CloseDuringPassLeavesTheBatchRunningAndIgnoresItsEnd) {
+    test::TempWorkingFolder work;
+    test::TempDir game;
+    test::TestServices ts;
+    RunningLauncher launcher;
+    Services services = ts.Get();
+    services.launcher = &launcher;
+    StoreGamePath(ts, game / "System\\UT2004.exe");
+    TForm1 form(services);
+    form.FormCreate();
+    EXPECT_TRUE(launcher.HasHandler());
+
+    // What a running benchmark leaves: its files, its configuration accessors, its handler.
+    CreateFiles(game.Path(), kGeneratedFiles);
+    form.state.GameIni.emplace(game / "Benchmark\\Stuff\\MaxDetail.ini");
+    form.state.UserIni.emplace(game / "Benchmark\\Stuff\\MaxDetailUser.ini");
+    form.HidePanel.SetVisible(true);
+    int ends = 0;
+    launcher.SetOnTerminate([&](unsigned long) { ++ends; });
+    ASSERT_TRUE(launcher.Run(game / "System\\framewright.bat", game / "System\\"));
+
+    form.FormClose();
+
+    EXPECT_TRUE(launcher.Running());
+    launcher.End(0);
+    EXPECT_EQ(ends, 0);
+    for (const std::string& f : kGeneratedFiles) EXPECT_FALSE(test::Exists(game / f)) << f;
+    EXPECT_TRUE(test::Exists(ts.exeFolder / "Framewright.ini"));
+    EXPECT_FALSE(form.state.GameIni.has_value());
+    EXPECT_FALSE(form.state.UserIni.has_value());
+    EXPECT_FALSE(form.state.SettingsIni.has_value());
+    EXPECT_EQ(form.state.Registry, nullptr);
+}
+
+}  // namespace
+}  // namespace fw

@@ -1,0 +1,123 @@
+// The file search on generated trees: with any number of threads it reports exactly what a
+// plain one-thread depth-first walk reports, in the same order, on the calling thread.
+// (Links, hidden files and folders that cannot be opened: PrefixServicesTest.)
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "support/TestSupport.h"
+#include "sys/FileSearch.h"
+#include "sys/TextLines.h"
+
+namespace fw::sys {
+namespace {
+
+struct Event {
+    std::string what;  // folder + name of a match, or "<finish>"
+    DWORD thread;
+    bool operator==(const Event& o) const { return what == o.what && thread == o.thread; }
+};
+void PrintTo(const Event& e, std::ostream* os) { *os << e.what << " (thread " << e.thread << ")"; }
+
+std::vector<Event> Search(FileSearch& search, const std::string& names, const std::string& locations) {
+    std::vector<Event> events;
+    search.SetOnMatch([&](const std::string& folder, const std::string& name) {
+        events.push_back({folder + name, GetCurrentThreadId()});
+    });
+    search.SetOnFinish([&] { events.push_back({"<finish>", GetCurrentThreadId()}); });
+    search.Execute(names, locations);
+    return events;
+}
+
+// The order the search promises, written the plainest way.
+void ExpectedWalk(const std::string& folder, const std::vector<std::string>& names, std::vector<Event>& out) {
+    std::vector<std::string> subfolders;
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA((folder + "*").c_str(), &fd);
+    if (h == INVALID_HANDLE_VALUE) return;
+    do {
+        std::string name = fd.cFileName;
+        if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            if (name != "." && name != "..") subfolders.push_back(folder + name + "\\");
+        } else {
+            for (const std::string& n : names) {
+                if (EqualsIgnoreCase(n, name)) {
+                    out.push_back({folder + name, GetCurrentThreadId()});
+                    break;
+                }
+            }
+        }
+    } while (FindNextFileA(h, &fd));
+    FindClose(h);
+    for (const std::string& s : subfolders) ExpectedWalk(s, names, out);
+}
+
+void Touch(const std::string& path) { test::WriteBytes(path, ""); }
+
+// Folders at random depths, wide and narrow, with a target here and there.
+void MakeTree(const std::string& root, std::mt19937& rng, int depth, int& folders) {
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    int files = pick(6);
+    for (int i = 0; i < files; ++i) Touch(root + "file" + std::to_string(i) + ".dat");
+    if (pick(4) == 0) Touch(root + (pick(2) ? "ut2004.exe" : "UT2004.Exe"));
+    if (pick(6) == 0) Touch(root + "notes.txt");
+    int subfolders = depth >= 6 || folders > 400 ? 0 : pick(depth < 2 ? 7 : 4);
+    for (int i = 0; i < subfolders; ++i) {
+        std::string sub = root + (pick(2) ? "Sub" : "dir") + std::to_string(pick(100)) + "\\";
+        if (CreateDirectoryA(sub.c_str(), nullptr)) {
+            ++folders;
+            MakeTree(sub, rng, depth + 1, folders);
+        }
+    }
+}
+
+TEST(FileSearch, AnyNumberOfThreadsReportsInTheOrderOfAOneThreadWalk) {
+    test::TempDir dir;
+    std::mt19937 rng(2004);
+    int folders = 0;
+    test::MakeDirs(dir / "one");
+    test::MakeDirs(dir / "two");
+    MakeTree(dir / "one\\", rng, 0, folders);
+    MakeTree(dir / "two\\", rng, 0, folders);
+
+    // The second location without its backslash, and an empty item: both as a user might type.
+    const std::string locations = dir / "two\\;" + dir / "one" + ";";
+    std::vector<Event> expected;
+    ExpectedWalk(dir / "two\\", {"ut2004.exe", "notes.txt"}, expected);
+    ExpectedWalk(dir / "one\\", {"ut2004.exe", "notes.txt"}, expected);
+    expected.push_back({"<finish>", GetCurrentThreadId()});
+    ASSERT_GT(expected.size(), 20u) << "the tree is too small to show anything";
+
+    for (unsigned threads : {1u, 2u, 3u, 4u}) {
+        auto search = CreateFileSearch(threads);
+        EXPECT_EQ(Search(*search, "UT2004.EXE;notes.txt", locations), expected) << threads << " threads";
+    }
+    auto search = CreateFileSearch();
+    EXPECT_EQ(Search(*search, "UT2004.EXE;notes.txt", locations), expected) << "default";
+    // The same object searches again from scratch.
+    EXPECT_EQ(Search(*search, "UT2004.EXE;notes.txt", locations), expected) << "second search";
+}
+
+TEST(FileSearch, MasksAndEmptyOrMissingLocations) {
+    test::TempDir dir;
+    test::MakeDirs(dir / "a\\b");
+    for (const char* f : {"a\\Game.INI", "a\\game.bak", "a\\b\\user.ini", "a\\b\\x.ini.txt", "a\\b\\i.ini"}) Touch(dir / f);
+    auto search = CreateFileSearch();
+    const DWORD me = GetCurrentThreadId();
+
+    EXPECT_EQ(Search(*search, "*.ini", dir / "a"),
+              (std::vector<Event>{{dir / "a\\Game.INI", me}, {dir / "a\\b\\i.ini", me}, {dir / "a\\b\\user.ini", me},
+                                  {"<finish>", me}}));
+    EXPECT_EQ(Search(*search, "?.ini;game.*", dir / "a"),
+              (std::vector<Event>{{dir / "a\\game.bak", me}, {dir / "a\\Game.INI", me}, {dir / "a\\b\\i.ini", me},
+                                  {"<finish>", me}}));
+    EXPECT_EQ(Search(*search, "ut2004.exe", ""), (std::vector<Event>{{"<finish>", me}}));
+    EXPECT_EQ(Search(*search, "ut2004.exe", dir / "missing\\;" + dir / "a\\b"), (std::vector<Event>{{"<finish>", me}}));
+    EXPECT_EQ(Search(*search, "", dir / "a"), (std::vector<Event>{{"<finish>", me}}));
+}
+
+}  // namespace
+}  // namespace fw::sys

@@ -1,0 +1,152 @@
+// The process launcher with real processes: batch files through cmd.exe, the probe program
+// started directly, and the end of each delivered through this thread's message queue.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/TestSupport.h"
+#include "sys/Files.h"
+#include "sys/MessageLoop.h"
+#include "sys/ProcessLauncher.h"
+#include "sys/Status.h"
+
+namespace fw::sys {
+namespace {
+
+constexpr unsigned kWaitMs = 20000;
+
+struct Ended {
+    unsigned long exitCode;
+    DWORD thread;
+};
+
+class LauncherTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::MakeDirs(folder_);
+        // The probe in a folder with blanks, and a decoy where an unquoted path would lead.
+        ASSERT_TRUE(CopyFileReplacing(ExecutableFolder() + "sys_launch_probe.exe", Probe()));
+        ASSERT_TRUE(CopyFileReplacing(ExecutableFolder() + "sys_launch_probe.exe", dir_ / "Game.exe"));
+        launcher_ = CreateProcessLauncher();
+        launcher_->SetOnTerminate([this](unsigned long code) { ended_.push_back({code, GetCurrentThreadId()}); });
+    }
+
+    std::string Probe() const { return folder_ + "probe.exe"; }
+    std::string ProbeRecord() const { return test::ReadBytes(Probe() + ".txt"); }
+    std::string FolderWithoutBackslash() const { return folder_.substr(0, folder_.size() - 1); }
+
+    // A batch file that runs the probe with these arguments; its exit code is the probe's.
+    std::string Batch(const std::string& name, const std::string& probeArgs) {
+        std::string path = folder_ + name;
+        test::WriteBytes(path, "@\"" + Probe() + "\" " + probeArgs + "\r\n");
+        return path;
+    }
+
+    bool WaitForEnds(size_t count) {
+        return PumpMessagesUntil([&] { return ended_.size() >= count; }, kWaitMs);
+    }
+
+    test::TempDir dir_;
+    const std::string folder_ = dir_ / "Game Dir\\System\\";
+    std::unique_ptr<ProcessLauncher> launcher_;
+    std::vector<Ended> ended_;
+};
+
+TEST_F(LauncherTest, RunsABatchThroughCmdAndDeliversEachEndOnThisThreadReadyForTheNextRun) {
+    const std::string first = Batch("first pass.bat", "7");
+    const std::string second = Batch("second pass.bat", "0");
+    Status secondRun = Status::Failed("not started");
+    launcher_->SetOnTerminate([&](unsigned long code) {
+        ended_.push_back({code, GetCurrentThreadId()});
+        if (ended_.size() == 1) secondRun = launcher_->Run(second, folder_);
+    });
+
+    ASSERT_TRUE(launcher_->Run(first, folder_)) << "first run";
+    EXPECT_TRUE(launcher_->Running());
+    ASSERT_TRUE(WaitForEnds(2));
+    EXPECT_TRUE(secondRun) << secondRun.message();
+
+    ASSERT_EQ(ended_.size(), 2u);
+    EXPECT_EQ(ended_[0].exitCode, 7u);
+    EXPECT_EQ(ended_[1].exitCode, 0u);
+    for (const Ended& e : ended_) EXPECT_EQ(e.thread, GetCurrentThreadId());
+    EXPECT_FALSE(launcher_->Running());
+    EXPECT_NE(ProbeRecord().find("folder=" + FolderWithoutBackslash()), std::string::npos) << ProbeRecord();
+    // Unquoted, "...\Game Dir\System\first pass.bat" would have started "...\Game.exe".
+    EXPECT_FALSE(test::Exists(dir_ / "Game.exe.txt"));
+
+    PumpMessagesUntil([] { return false; }, 300);
+    EXPECT_EQ(ended_.size(), 2u) << "each end is delivered once";
+}
+
+TEST_F(LauncherTest, TellsTheStartedProgramToOpenHiddenAtZeroPositionAndSize) {
+    ASSERT_TRUE(launcher_->Run(Probe(), folder_));
+    ASSERT_TRUE(WaitForEnds(1));
+    const std::string expected = "flags=" +
+                                 std::to_string(STARTF_USESHOWWINDOW | STARTF_USEPOSITION | STARTF_USESIZE) +
+                                 " show=" + std::to_string(SW_HIDE) + " x=0 y=0 cx=0 cy=0 folder=" +
+                                 FolderWithoutBackslash();
+    EXPECT_EQ(ProbeRecord(), expected);
+}
+
+TEST_F(LauncherTest, RefusesASecondRunWhileTheFirstRuns) {
+    const std::string slow = Batch("slow.bat", "3 1500");
+    ASSERT_TRUE(launcher_->Run(slow, folder_));
+    Status again = launcher_->Run(slow, folder_);
+    EXPECT_FALSE(again);
+    EXPECT_EQ(again.message(), "Cannot run " + slow + ": the program started before is still running");
+    ASSERT_TRUE(WaitForEnds(1));
+    EXPECT_EQ(ended_[0].exitCode, 3u);
+    PumpMessagesUntil([] { return false; }, 300);
+    EXPECT_EQ(ended_.size(), 1u) << "the refused run must not deliver an end";
+}
+
+TEST_F(LauncherTest, AFailedStartGivesThePathAndTheSystemsReason) {
+    struct Case {
+        std::string program;
+        std::string folder;
+        DWORD error;
+    };
+    const Case cases[] = {
+        {dir_ / "no such program.exe", folder_, ERROR_FILE_NOT_FOUND},
+        {Probe(), dir_ / "no such folder\\", ERROR_DIRECTORY},
+    };
+    for (const Case& c : cases) {
+        Status s = launcher_->Run(c.program, c.folder);
+        EXPECT_FALSE(s);
+        EXPECT_EQ(s.message(), "Cannot run " + c.program + ": " + SystemErrorText(c.error));
+        EXPECT_FALSE(launcher_->Running());
+    }
+    // Still usable afterwards.
+    ASSERT_TRUE(launcher_->Run(Probe(), folder_));
+    ASSERT_TRUE(WaitForEnds(1));
+    EXPECT_EQ(ended_.size(), 1u);
+}
+
+TEST_F(LauncherTest, DestroyedLauncherDeliversNothingAndLeavesTheProcessRunning) {
+    bool delivered = false;
+    auto setup = [&](ProcessLauncher& l) { l.SetOnTerminate([&](unsigned long) { delivered = true; }); };
+
+    // Destroyed while the process runs: the process finishes its work all the same.
+    setup(*launcher_);
+    ASSERT_TRUE(launcher_->Run(Batch("slow.bat", "0 700"), folder_));
+    launcher_.reset();
+    EXPECT_TRUE(PumpMessagesUntil([&] { return !ProbeRecord().empty(); }, kWaitMs)) << "the process was ended";
+
+    // Destroyed after the end was posted but before it was handled.
+    DeleteFileA((Probe() + ".txt").c_str());
+    launcher_ = CreateProcessLauncher();
+    setup(*launcher_);
+    ASSERT_TRUE(launcher_->Run(Probe(), folder_));
+    for (int i = 0; i < 200 && ProbeRecord().empty(); ++i) Sleep(50);
+    Sleep(500);  // no messages handled: the end waits in the queue
+    launcher_.reset();
+
+    PumpMessagesUntil([] { return false; }, 500);
+    EXPECT_FALSE(delivered);
+}
+
+}  // namespace
+}  // namespace fw::sys

@@ -1,0 +1,41 @@
+// The stand-in's control file, "standin.ini" in the game's Benchmark folder, by which tests and
+// demos choose how a run behaves. Every key is optional:
+//
+//   [StandIn]
+//   RunTimeMs=100       how long a run takes before its block is written (0 allowed)
+//   Figure=" 61.5 fps"  written verbatim as the figure line instead of the computed figure;
+//                       surrounding double quotes are removed, so blanks can be kept
+//   NoBlock=1           write no block into lowframerate.log
+//   ExitCode=3          exit with this code (the block is still written unless NoBlock)
+//   Hang=1              never end: wait until killed, before the block would be written
+//   RewriteWidth=800    after the run, set FullscreenViewportX in the ini= file to this text
+//
+// Sections "[StandIn:<map>]" and "[StandIn:<map>:botmatch]" / "[StandIn:<map>:flyby]" hold the
+// same keys for runs of one map, or of one kind of run on it; the most specific section that
+// has a key wins. Switches take 1, true or yes.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Figure.h"
+
+namespace fw::standin {
+
+constexpr const char* kControlFile = "..\\Benchmark\\standin.ini";
+constexpr unsigned kDefaultRunTimeMs = 100;
+
+struct RunControl {
+    unsigned runTimeMs = kDefaultRunTimeMs;
+    std::optional<std::string> figure;
+    bool noBlock = false;
+    int exitCode = 0;
+    bool hang = false;
+    std::optional<std::string> rewriteWidth;
+};
+
+RunControl ReadRunControl(const std::string& content, const std::string& map, RunKind kind);
+
+bool ParseWholeNumber(const std::string& text, long long& value);
+
+}  // namespace fw::standin

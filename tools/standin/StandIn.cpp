@@ -1,0 +1,177 @@
+// UT2004.exe STAND-IN: test and demo equipment, not the game. It renders nothing. It plays the
+// game's side of a benchmark run: it reads the command line a launch script gives it and the
+// ini= file it names, appends a block (map, description, made-up frame rate) to
+// ..\Benchmark\lowframerate.log, writes ..\Benchmark\benchmark.log, and ends by itself.
+// Paths are relative to its working folder, the game's System folder.
+//
+// Control file ..\Benchmark\standin.ini: see ControlFile.h and README.md (run time, a fixed
+// figure, and faults: no block, an exit code, a hang, a rewritten width).
+// Run record ..\Benchmark\standin-runs.log: one line per run, what it was given and what it read.
+#include <windows.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "CommandLine.h"
+#include "ControlFile.h"
+#include "Figure.h"
+#include "IniText.h"
+#include "Win32Files.h"
+
+namespace fw::standin {
+namespace {
+
+constexpr const char* kFrameRateLog = "..\\Benchmark\\lowframerate.log";
+constexpr const char* kBenchmarkLog = "..\\Benchmark\\benchmark.log";
+constexpr const char* kRunRecord = "..\\Benchmark\\standin-runs.log";
+constexpr const char* kMessagePrefix = "UT2004 stand-in (test equipment, not the game): ";
+constexpr const char* kEngineSection = "Engine.Engine";
+constexpr const char* kClientSection = "WinDrv.WindowsClient";
+constexpr int kFailedWriteExitCode = 2;
+
+// A fresh install runs in a small window with Direct3D; the same when its ini is missing.
+constexpr const char* kDefaultRenderDevice = "D3DDrv.D3DRenderDevice";
+constexpr int kDefaultWidth = 640;
+constexpr int kDefaultHeight = 480;
+
+struct IniReading {
+    std::string path;
+    std::string error;  // why it could not be read; empty when read
+    RenderSettings settings;
+    std::string renderDeviceText = "(none)";
+    std::string textureText = "(none)";
+    std::string drawDistanceText = "(none)";
+};
+
+int IntegerOr(const std::optional<std::string>& text, int def) {
+    long long value = 0;
+    if (text && ParseWholeNumber(*text, value) && value > 0 && value < 100000) return static_cast<int>(value);
+    return def;
+}
+
+IniReading ReadGameIni(const std::string& path) {
+    IniReading r;
+    r.path = path;
+    std::string content;
+    r.error = ReadWholeFile(path, content);
+    if (!r.error.empty()) {
+        r.settings.renderDevice = kDefaultRenderDevice;
+        r.renderDeviceText = std::string(kDefaultRenderDevice) + " (default)";
+        return r;
+    }
+    auto device = FindIniValue(content, kEngineSection, "RenderDevice");
+    auto texture = FindIniValue(content, kClientSection, "TextureDetailWorld");
+    auto drawDistance = FindIniValue(content, kClientSection, "DrawDistanceLOD");
+    r.settings.renderDevice = device.value_or("");
+    r.settings.width = IntegerOr(FindIniValue(content, kClientSection, "FullscreenViewportX"), kDefaultWidth);
+    r.settings.height = IntegerOr(FindIniValue(content, kClientSection, "FullscreenViewportY"), kDefaultHeight);
+    r.settings.textureDetail = texture.value_or("");
+    if (drawDistance) r.settings.drawDistance = std::strtod(drawDistance->c_str(), nullptr);
+    if (device) r.renderDeviceText = *device;
+    if (texture) r.textureText = *texture;
+    if (drawDistance) r.drawDistanceText = *drawDistance;
+    return r;
+}
+
+std::string Resolution(const RenderSettings& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
+
+std::string FileNote(bool given, const std::string& path) {
+    if (!given) return "(none)";
+    return path + (FileExists(path) ? " (found)" : " (missing)");
+}
+
+std::string RunRecordLine(const GameCommand& command, RunKind kind, int bots, const IniReading& ini,
+                          const std::string& figure, const std::string& commandLine) {
+    std::string line;
+    line += "map=" + command.map;
+    line += " | kind=" + std::string(kind == RunKind::Flyby ? "flyby" : "botmatch");
+    line += " | bots=" + std::to_string(bots);
+    line += " | benchmark=" + std::string(command.benchmark ? "yes" : "no");
+    line += " | seconds=" + (command.hasSeconds ? command.seconds : std::string("(none)"));
+    line += " | nosound=" + std::string(command.noSound ? "yes" : "no");
+    line += " | exec=" + FileNote(command.hasExec, command.execScript);
+    line += " | ini=" + ini.path + (ini.error.empty() ? " (found)" : " (missing)");
+    line += " | userini=" + FileNote(command.hasUserIni, command.userIni);
+    line += " | render=" + ini.renderDeviceText;
+    line += " | res=" + Resolution(ini.settings);
+    line += " | textures=" + ini.textureText;
+    line += " | lod=" + ini.drawDistanceText;
+    line += " | figure=" + figure;
+    line += " | cwd=" + CurrentFolder();
+    line += " | cmd=" + commandLine;  // last, so that whatever it holds cannot confuse a reader
+    return line + "\r\n";
+}
+
+std::string Description(RunKind kind, int bots, const IniReading& ini) {
+    std::string text = kind == RunKind::Flyby ? "Stand-in flyby" : "Stand-in botmatch, " + std::to_string(bots) + " bots";
+    std::string renderer = RendererName(ini.settings.renderDevice);
+    text += ", " + Resolution(ini.settings) + ", " + (renderer.empty() ? "no renderer" : renderer);
+    text += ", textures " + ini.textureText + ", draw distance " + ini.drawDistanceText;
+    if (!ini.error.empty()) text += ", ini file missing";
+    return text;
+}
+
+void Say(const std::string& message) {
+    std::string line = kMessagePrefix + message + "\r\n";
+    AppendToFile(kBenchmarkLog, line);
+    HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
+    if (err && err != INVALID_HANDLE_VALUE) {
+        DWORD put = 0;
+        WriteFile(err, line.data(), static_cast<DWORD>(line.size()), &put, nullptr);
+    }
+}
+
+int Run() {
+    const std::string commandLine = GetCommandLineA();
+    GameCommand command = ParseGameCommand(commandLine);
+    RunKind kind = EqualsNoCase(OptionValue(command, "game", ""), "engine.gameinfo") ? RunKind::Flyby : RunKind::Botmatch;
+    int bots = kind == RunKind::Flyby ? 0 : IntegerOr(OptionValue(command, "numbots", ""), 0);
+
+    IniReading ini = ReadGameIni(command.hasIni ? command.ini : ExecutableFolder() + "UT2004.ini");
+    std::string controlText;
+    ReadWholeFile(kControlFile, controlText);  // no control file: defaults
+    RunControl control = ReadRunControl(controlText, command.map, kind);
+    std::string figure = control.figure ? *control.figure
+                                        : FigureText(FrameRate(command.map, kind, bots, ini.settings));
+
+    AppendToFile(kRunRecord, RunRecordLine(command, kind, bots, ini, figure, commandLine));
+    Say("run of \"" + command.map + "\": " + Description(kind, bots, ini) + ".");
+
+    Sleep(control.runTimeMs);
+    if (control.hang) {
+        Say("hanging until killed, as standin.ini asks.");
+        for (;;) Sleep(INFINITE);
+    }
+
+    int exitCode = control.exitCode;
+    if (!command.benchmark) {
+        Say("no -benchmark on the command line: no frame rate logged.");
+    } else if (control.noBlock) {
+        Say("no frame rate logged, as standin.ini asks.");
+    } else {
+        std::string block = command.map + "\r\n" + Description(kind, bots, ini) + "\r\n" + figure + "\r\n";
+        std::string error = AppendToFile(kFrameRateLog, block);
+        if (!error.empty()) {
+            Say(std::string("cannot write ") + kFrameRateLog + ": " + error);
+            if (exitCode == 0) exitCode = kFailedWriteExitCode;
+        }
+    }
+
+    if (control.rewriteWidth) {
+        std::string content;
+        std::string error = ReadWholeFile(ini.path, content);
+        if (error.empty()) {
+            error = ReplaceFile(ini.path, WithIniValue(content, kClientSection, "FullscreenViewportX", *control.rewriteWidth));
+        }
+        if (!error.empty()) {
+            Say("cannot rewrite the width in " + ini.path + ": " + error);
+            if (exitCode == 0) exitCode = kFailedWriteExitCode;
+        }
+    }
+    return exitCode;
+}
+
+}  // namespace
+}  // namespace fw::standin
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return fw::standin::Run(); }
