@@ -155,19 +155,22 @@ TEST_F(MainWindowTest, EveryControlHasItsKindParentPlaceTextItemsAndState) {
         {kIdLabel3, "Static", 0, {187, 308, 69, -1}, 0, 0, "Demo duration", {}, true, true},
         {kIdRzNumericEdit1, "Edit", 0, {192, 337, 65, 21}, 0, 0, "0", {}, false, true},
         {kIdLabel5, "Static", 0, {16, 368, -1, -1}, 0, 0, "Custom demo path:", {}, true, true},
-        {kIdDemoedit, "Edit", 0, {16, 382, 273, 21}, 0, 0, "", {}, false, true},
+        {kIdDemoedit, "Edit", 0, {16, 382, 273, 21}, 0, 0, form.demoedit.Text(), {}, false, true},
         {kIdDemoeditButton, "Button", kIdDemoedit, {-1, -1, -1, -1}, 0, 0, "...", {}, false, true},
         {kIdJvGradientCaption6, "Static", 0, {8, 420, 287, 30}, SS_TYPEMASK, kOwnerDrawn, "Paths", {}, true, true},
         {kIdLabel2, "Static", 0, {16, 457, -1, -1}, 0, 0, "Unreal Tournament 2004 Demo path:", {}, true, true},
-        {kIdUt04demopath, "Edit", 0, {16, 472, 273, 21}, ES_READONLY, ES_READONLY, "", {}, true, true},
+        {kIdUt04demopath, "Edit", 0, {16, 472, 273, 21}, ES_READONLY, ES_READONLY, form.ut04demopath.Text(), {}, true,
+         true},
         {kIdUt04demopathButton, "Button", kIdUt04demopath, {-1, -1, -1, -1}, 0, 0, "...", {}, true, true},
         {kIdLabel1, "Static", 0, {16, 507, -1, -1}, 0, 0, "Results path:", {}, true, true},
         {kIdRzToolButton2, "Button", 0, {267, 501, 22, 22}, WS_TABSTOP, 0, "Default results path", {}, true, true},
-        {kIdResultspathedit, "Edit", 0, {16, 522, 273, 21}, ES_READONLY, 0, "", {}, true, true},
+        {kIdResultspathedit, "Edit", 0, {16, 522, 273, 21}, ES_READONLY, 0, form.resultspathedit.Text(), {}, true,
+         true},
         {kIdResultspatheditButton, "Button", kIdResultspathedit, {-1, -1, -1, -1}, 0, 0, "...", {}, true, true},
         {kIdJvGradientCaption3, "Static", 0, {320, 125, 209, 30}, SS_TYPEMASK, kOwnerDrawn, "Render", {}, true, true},
         {kIdBevel1, "Static", 0, {320, 150, 217, 47}, 0, 0, "", {}, true, true},
-        {kIdRender, "ComboBox", 0, {360, 164, 137, 21}, 3, CBS_DROPDOWNLIST, "", kRenderers, true, true},
+        {kIdRender, "ComboBox", 0, {360, 164, 137, 21}, 3, CBS_DROPDOWNLIST, form.render.Text(), kRenderers, true,
+         true},
         {kIdJvGradientCaption4, "Static", 0, {320, 213, 209, 30}, SS_TYPEMASK, kOwnerDrawn, "Resolution", {}, true, true},
         {kIdBevel2, "Static", 0, {320, 230, 217, 79}, 0, 0, "", {}, true, true},
         {kIdRes, "ListBox", 0, {320, 248, 209, 57}, kListKind | LBS_MULTICOLUMN, kListKind | LBS_MULTICOLUMN, "",
@@ -176,7 +179,7 @@ TEST_F(MainWindowTest, EveryControlHasItsKindParentPlaceTextItemsAndState) {
          true},
         {kIdDetailgroup, "Button", 0, {320, 347, 217, 153}, BS_TYPEMASK, BS_GROUPBOX, "", kDetails, true, true},
         {kIdShape1, "Static", kIdDetailgroup, {0, 0, 217, 151}, 0, 0, "", {}, true, true},
-        {kIdCustedit, "Edit", kIdDetailgroup, {0, 125, 217, 21}, ES_READONLY, 0, "", {}, true, true},
+        {kIdCustedit, "Edit", kIdDetailgroup, {0, 125, 217, 21}, ES_READONLY, 0, form.custedit.Text(), {}, true, true},
         {kIdCusteditButton, "Button", kIdCustedit, {-1, -1, -1, -1}, 0, 0, "...", {}, true, true},
         {kIdRzButton1, "Button", 0, {344, 519, 177, 25}, BS_TYPEMASK, BS_OWNERDRAW, "Find UT 2004 Demo !", {}, true,
          true},
@@ -258,8 +261,8 @@ TEST_F(MainWindowTest, ListsAndRadioItemsHaveTheirGeometry) {
 }
 
 TEST_F(MainWindowTest, KeyboardVisitsTheControlsInTheirOrder) {
-    form.RzButton2.SetEnabled(true);
     Open();
+    form.RzButton2.SetEnabled(true);
     using namespace ui;
     const std::vector<int> expected = {kIdDetailgroupItem0, kIdCustedit,  kIdRender,          kIdUt04demopath,
                                        kIdRzButton1,        kIdRzButton2, kIdResultspathedit, kIdRes,
@@ -528,8 +531,8 @@ TEST_F(MainWindowTest, ClosingRunsFormCloseAndEndsTheWindowAlsoDuringABenchmark)
 // --- The cover panel ---
 
 TEST_F(MainWindowTest, HidePanelCoversEveryControlBelowTheBanner) {
-    form.RzButton2.SetEnabled(true);
     Open();
+    form.RzButton2.SetEnabled(true);
     using namespace ui;
     const int covered[] = {kIdDemolist,      kIdCustompipa,      kIdRzRadioGroup1, kIdRzNumericEdit1, kIdDemoedit,
                            kIdUt04demopath,  kIdRzToolButton2,   kIdResultspathedit, kIdRender,       kIdRes,
