@@ -17,6 +17,18 @@ Binding::~Binding() {
                               &form_.custedit,   &form_.RzButton1,  &form_.RzButton2,  &form_.RzButton3,
                               &form_.Label4,     &form_.HidePanel};
     for (ControlState* state : states) state->viewChanged = nullptr;
+    // Nor the controls, which may still notify while their windows are destroyed.
+    c_.demolist.onUserChange = nullptr;
+    c_.res.onUserChange = nullptr;
+    c_.custompipa.onUserChange = nullptr;
+    for (Edit* box : {&c_.demoedit, &c_.ut04demopath, &c_.resultspathedit, &c_.custedit}) {
+        box->onUserChange = nullptr;
+        box->onButtonClick = nullptr;
+    }
+    c_.detailgroup.onUserSelect = nullptr;
+    c_.render.onUserChange = nullptr;
+    for (CommandButton* button : {&c_.RzButton1, &c_.RzButton2, &c_.RzButton3}) button->onClick = nullptr;
+    c_.RzToolButton2.onClick = nullptr;
 }
 
 void Binding::ConnectStateToControls() {

@@ -2,8 +2,6 @@
 // parent's client area, and its fixed text. One row per control.
 #pragma once
 
-#include <string>
-
 #include "ui/Control.h"
 #include "ui/ControlIds.h"
 
