@@ -77,10 +77,18 @@ public:
         // A console of its own, hidden: the script never writes into a console the tool was
         // started from.
         const DWORD flags = NORMAL_PRIORITY_CLASS | CREATE_NEW_CONSOLE;
-        if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, flags, nullptr,
-                            workingFolder.empty() ? nullptr : workingFolder.c_str(), &si, &pi)) {
-            return LastErrorStatus("Cannot run " + program);
+        auto create = [&] {
+            return CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, flags, nullptr,
+                                  workingFolder.empty() ? nullptr : workingFolder.c_str(), &si, &pi) != FALSE;
+        };
+        bool started = create();
+        // Wine now and then fails a start under load with an internal error that a second try
+        // does not meet; one unattended pass should not end a whole benchmark for it.
+        if (!started && GetLastError() == ERROR_INTERNAL_ERROR) {
+            Sleep(100);
+            started = create();
         }
+        if (!started) return LastErrorStatus("Cannot run " + program);
         UniqueHandle mainThread(pi.hThread);
         process_.reset(pi.hProcess);
 

@@ -59,12 +59,7 @@ Figures RunOnce() {
     s.pause = [](unsigned) {};
     fw::TForm1 form(s);
     launcher.SetOnTerminate([&form](unsigned long code) { form.cp1Terminate(code); });
-    form.state.GameDir = game.Root();
-    form.state.SystemDir = game.SystemDir();
-    form.state.StuffDir = game.StuffDir();
-    form.state.BotCount = "32";
-    form.render.SetItemIndex(0);
-    form.detailgroup.SetItemIndex(0);
+    fw::test::AimFormAt(form, game);
     for (size_t i = 0; i < 10; ++i) form.demolist.SetChecked(i, true);
     for (size_t i = 0; i < 5; ++i) form.res.SetChecked(i, true);
 

@@ -102,14 +102,7 @@ protected:
         if (services.shell.calls.empty()) return {};
         return test::SplitCrLf(test::ReadBytes(services.shell.calls.back().target));
     }
-    std::vector<std::string> RunResolutions() const {
-        std::vector<std::string> out;
-        for (const std::string& run : game.RunRecord()) {
-            size_t at = run.find("res=");
-            out.push_back(run.substr(at + 4, run.find(' ', at) - at - 4));
-        }
-        return out;
-    }
+    std::vector<std::string> RunResolutions() const { return game.RunValues("res"); }
 
     void TearDown() override {
         if (HasFailure()) {

@@ -39,12 +39,7 @@ protected:
     }
 
     Benchmark() : form(services.Get()) {
-        form.state.GameDir = game.Root();
-        form.state.SystemDir = game.SystemDir();
-        form.state.StuffDir = game.StuffDir();
-        form.state.BotCount = "32";
-        form.render.SetItemIndex(0);
-        form.detailgroup.SetItemIndex(0);
+        test::AimFormAt(form, game);
         form.resultspathedit.SetText(kReportFolderMarker);
         services.Get().launcher->SetOnTerminate([this](unsigned long code) { form.cp1Terminate(code); });
         form.Label4.viewChanged = [this] { statuses.push_back(form.Label4.Caption()); };
@@ -64,15 +59,7 @@ protected:
         return test::SplitCrLf(test::ReadBytes(services.shell.calls.back().target));
     }
 
-    // Resolutions the game ran at, one per run, from the stand-in's record.
-    std::vector<std::string> RunResolutions() const {
-        std::vector<std::string> out;
-        for (const std::string& run : game.RunRecord()) {
-            size_t at = run.find("res=");
-            out.push_back(run.substr(at + 4, run.find(' ', at) - at - 4));
-        }
-        return out;
-    }
+    std::vector<std::string> RunResolutions() const { return game.RunValues("res"); }
 
     test::StandInGame game;
     test::TestServices services;
@@ -97,8 +84,7 @@ TEST_F(Benchmark, OneDemoOneResolutionEndsWithTheReportOpened) {
     EXPECT_EQ(lines[9], "<b><font size=\"5\">Resolution: 1024\xD7" "768</font></b><br>");
     EXPECT_EQ(lines[10], "High Quality option, Direct3D renderer<br><br>");
     EXPECT_EQ(lines[11], "BotMatch - Rankin<br>");
-    const std::string figure = game.RunRecord()[0].substr(game.RunRecord()[0].find("figure=") + 7);
-    EXPECT_EQ(lines[12], figure.substr(0, figure.find(' ')) + " FPS<br><br>");
+    EXPECT_EQ(lines[12], game.RunValues("figure").at(0) + " FPS<br><br>");
 
     // The game was given the resolution the pass wrote, in both of its files.
     EXPECT_EQ(RunResolutions(), (std::vector<std::string>{"1024x768"}));
@@ -184,12 +170,7 @@ TEST_F(Benchmark, GameFaultsStillEndTheBenchmarkWithAUsableWindow) {
         test::StandInGame fresh;
         test::TestServices svc;
         TForm1 f(svc.Get());
-        f.state.GameDir = fresh.Root();
-        f.state.SystemDir = fresh.SystemDir();
-        f.state.StuffDir = fresh.StuffDir();
-        f.state.BotCount = "32";
-        f.render.SetItemIndex(0);
-        f.detailgroup.SetItemIndex(0);
+        test::AimFormAt(f, fresh);
         svc.Get().launcher->SetOnTerminate([&f](unsigned long code) { f.cp1Terminate(code); });
         fresh.SetControl(c.control);
         f.demolist.SetChecked(2, true);

@@ -18,8 +18,17 @@ unsigned long Start(const std::string& application, std::string commandLine, con
     si.dwFlags = STARTF_USESHOWWINDOW;
     si.wShowWindow = SW_HIDE;
     PROCESS_INFORMATION pi{};
-    if (!CreateProcessA(application.empty() ? nullptr : application.c_str(), commandLine.data(), nullptr, nullptr,
-                        FALSE, flags, nullptr, folder.c_str(), &si, &pi)) {
+    auto create = [&] {
+        return CreateProcessA(application.empty() ? nullptr : application.c_str(), commandLine.data(), nullptr,
+                              nullptr, FALSE, flags, nullptr, folder.c_str(), &si, &pi) != FALSE;
+    };
+    bool started = create();
+    // Wine now and then fails a start under load with an internal error; a second try succeeds.
+    if (!started && GetLastError() == ERROR_INTERNAL_ERROR) {
+        Sleep(100);
+        started = create();
+    }
+    if (!started) {
         ADD_FAILURE() << "cannot start " << commandLine << ": " << sys::SystemErrorText(GetLastError());
         return StandInGame::kTimedOut;
     }
@@ -76,6 +85,31 @@ std::vector<std::string> StandInGame::FrameRateLogLines() const { return SplitCr
 
 std::vector<std::string> StandInGame::RunRecord() const {
     return SplitCrLf(ReadBytes(BenchmarkDir() + "standin-runs.log"));
+}
+
+std::vector<std::string> StandInGame::RunValues(const std::string& field) const {
+    std::vector<std::string> values;
+    const std::string key = field + "=";
+    for (const std::string& run : RunRecord()) {
+        size_t at = run.rfind(key, 0) == 0 ? 0 : run.find(" | " + key);
+        if (at == std::string::npos) {
+            values.emplace_back();
+            continue;
+        }
+        at += (at == 0 ? 0 : 3) + key.size();
+        size_t end = run.find(" | ", at);
+        values.push_back(run.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    }
+    return values;
+}
+
+void AimFormAt(TForm1& form, const StandInGame& game) {
+    form.state.GameDir = game.Root();
+    form.state.SystemDir = game.SystemDir();
+    form.state.StuffDir = game.StuffDir();
+    form.state.BotCount = "32";
+    form.render.SetItemIndex(0);
+    form.detailgroup.SetItemIndex(0);
 }
 
 std::string StandInGameIni(const std::string& renderDevice, int width, int height, const std::string& textureDetail,

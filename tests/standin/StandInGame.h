@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Unit1.h"
 #include "support/TestSupport.h"
 
 namespace fw::test {
@@ -37,11 +38,17 @@ public:
     std::string FrameRateLog() const;                   // Benchmark\lowframerate.log, bytes
     std::vector<std::string> FrameRateLogLines() const;  // split at CR LF
     std::vector<std::string> RunRecord() const;          // Benchmark\standin-runs.log, one entry per run
+    // One field of every run in the record, e.g. RunValues("res") gives {"1024x768", ...}.
+    std::vector<std::string> RunValues(const std::string& field) const;
 
 private:
     TempDir dir_;
     std::string root_;
 };
+
+// Sets a form up as start-up does for a game stored at `game`, without a settings file: its
+// folders, the bot count, "Direct3D" and "Maximum Details".
+void AimFormAt(TForm1& form, const StandInGame& game);
 
 // A small game configuration: the five render-device lines with only `renderDevice` active,
 // and the resolution and detail keys the stand-in reads. CR LF line ends.
