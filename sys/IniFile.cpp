@@ -243,11 +243,16 @@ Status IniFile::WriteString(const std::string& section, const std::string& key, 
         return Status::Failed("Cannot write " + path_ + ": the entry holds a line break");
     }
     std::string content;
-    if (FileExists(path_)) {
+    const bool exists = FileExists(path_);
+    if (exists) {
         Status read = ReadWholeFile(path_, content);
         if (!read) return read;
     }
-    return WriteFileReplacing(path_, ini::WithValue(content, section, key, value));
+    std::string changed = ini::WithValue(content, section, key, value);
+    // The file already says so: rewriting it would only cost a flush to disk (the settings
+    // are saved key by key at every close).
+    if (exists && changed == content) return Status::Ok();
+    return WriteFileReplacing(path_, changed);
 }
 
 Status IniFile::WriteInteger(const std::string& section, const std::string& key, int value) {

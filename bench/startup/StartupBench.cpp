@@ -1,6 +1,9 @@
 // Start-up time of a GUI program: from the launch to its window shown and idle.
 //
-// Usage: startup_bench ROUNDS PROGRAM [PROGRAM...]
+// Usage: startup_bench [--children-to FILE] ROUNDS PROGRAM [PROGRAM...]
+//
+// With --children-to, the child windows of the first program's window are written to FILE at
+// its warm-up launch (see SameControlsWindow.cpp), before any other program starts.
 //
 // Each round starts every program once, in turn, and measures from just before CreateProcess
 // until (1) WaitForInputIdle returns, (2) the process has a visible top-level window, and
@@ -36,6 +39,44 @@ BOOL CALLBACK FindShownWindow(HWND hwnd, LPARAM lp) {
     return TRUE;
 }
 
+struct Dump {
+    HWND top;
+    FILE* file;
+};
+
+// class|id|parent id|style|extended style|left|top|width|height|items|text, parents first.
+BOOL CALLBACK WriteChild(HWND hwnd, LPARAM lp) {
+    auto* dump = reinterpret_cast<Dump*>(lp);
+    char kind[64] = {};
+    GetClassNameA(hwnd, kind, sizeof kind);
+    char text[512] = {};
+    GetWindowTextA(hwnd, text, sizeof text);
+    for (char* c = text; *c != '\0'; ++c) {
+        if (*c == '\r' || *c == '\n') *c = ' ';
+    }
+    HWND parent = GetParent(hwnd);
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&r), 2);
+    LRESULT items = 0;
+    if (lstrcmpiA(kind, "ListBox") == 0) items = SendMessageA(hwnd, LB_GETCOUNT, 0, 0);
+    if (lstrcmpiA(kind, "ComboBox") == 0) items = SendMessageA(hwnd, CB_GETCOUNT, 0, 0);
+    std::fprintf(dump->file, "%s|%d|%d|%lu|%lu|%ld|%ld|%ld|%ld|%ld|%s\n", kind, GetDlgCtrlID(hwnd),
+                 parent == dump->top ? 0 : GetDlgCtrlID(parent),
+                 static_cast<unsigned long>(GetWindowLongA(hwnd, GWL_STYLE)),
+                 static_cast<unsigned long>(GetWindowLongA(hwnd, GWL_EXSTYLE)), r.left, r.top, r.right - r.left,
+                 r.bottom - r.top, static_cast<long>(items < 0 ? 0 : items), text);
+    return TRUE;
+}
+
+bool WriteChildren(HWND window, const std::string& path) {
+    FILE* file = std::fopen(path.c_str(), "w");
+    if (file == nullptr) return false;
+    Dump dump{window, file};
+    EnumChildWindows(window, &WriteChild, reinterpret_cast<LPARAM>(&dump));
+    return std::fclose(file) == 0;
+}
+
 double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
     LARGE_INTEGER frequency;
     QueryPerformanceFrequency(&frequency);
@@ -47,8 +88,9 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
 
-// One launch; the milliseconds to shown and idle, or a negative number on failure.
-double MeasureOnce(const std::string& program) {
+// One launch; the milliseconds to shown and idle, or a negative number on failure. With
+// `childrenTo`, the window's children are written there once it is idle.
+double MeasureOnce(const std::string& program, const std::string& childrenTo = std::string()) {
     STARTUPINFOA si{};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
@@ -74,6 +116,9 @@ double MeasureOnce(const std::string& program) {
         LARGE_INTEGER end;
         QueryPerformanceCounter(&end);
         ms = Seconds(start, end) * 1000.0;
+        if (!childrenTo.empty() && !WriteChildren(found.window, childrenTo)) {
+            std::fprintf(stderr, "cannot write %s\n", childrenTo.c_str());
+        }
         PostMessageA(found.window, WM_CLOSE, 0, 0);
     } else {
         std::fprintf(stderr, "%s showed no window\n", program.c_str());
@@ -98,15 +143,21 @@ std::string NameOf(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: startup_bench ROUNDS PROGRAM [PROGRAM...]\n");
+    std::string childrenTo;
+    int first = 1;
+    if (argc > 2 && std::string(argv[1]) == "--children-to") {
+        childrenTo = argv[2];
+        first = 3;
+    }
+    if (argc < first + 2) {
+        std::fprintf(stderr, "usage: startup_bench [--children-to FILE] ROUNDS PROGRAM [PROGRAM...]\n");
         return 2;
     }
-    const int rounds = std::max(1, std::atoi(argv[1]));
-    std::vector<std::string> programs(argv + 2, argv + argc);
+    const int rounds = std::max(1, std::atoi(argv[first]));
+    std::vector<std::string> programs(argv + first + 1, argv + argc);
     std::vector<std::vector<double>> times(programs.size());
 
-    for (const std::string& p : programs) MeasureOnce(p);  // warm-up
+    for (size_t i = 0; i < programs.size(); ++i) MeasureOnce(programs[i], i == 0 ? childrenTo : std::string());  // warm-up
     for (int round = 0; round < rounds; ++round) {
         for (size_t i = 0; i < programs.size(); ++i) {
             double ms = MeasureOnce(programs[i]);
@@ -123,12 +174,17 @@ int main(int argc, char** argv) {
                     medians.back(), *std::min_element(times[i].begin(), times[i].end()),
                     *std::max_element(times[i].begin(), times[i].end()));
     }
-    if (programs.size() >= 2 && medians.back() > 0) {
-        const std::vector<double>& first = times.front();
-        const std::vector<double>& last = times.back();
-        std::printf("Ratio %s / %s: %.2f of the medians (goal: at most 1.30), %.2f of the fastest runs\n",
-                    NameOf(programs.front()).c_str(), NameOf(programs.back()).c_str(), medians.front() / medians.back(),
-                    *std::min_element(first.begin(), first.end()) / *std::min_element(last.begin(), last.end()));
-    }
+    // Each program against the last one (the empty window; the goal is for the first), and the
+    // first against the second (the same child windows without our code).
+    auto ratio = [&](size_t a, size_t b, const char* note) {
+        if (medians[b] <= 0) return;
+        std::printf("Ratio %s / %s: %.2f of the medians%s, %.2f of the fastest runs\n", NameOf(programs[a]).c_str(),
+                    NameOf(programs[b]).c_str(), medians[a] / medians[b], note,
+                    *std::min_element(times[a].begin(), times[a].end()) /
+                        *std::min_element(times[b].begin(), times[b].end()));
+    };
+    const size_t last = programs.size() - 1;
+    for (size_t i = 0; i < last; ++i) ratio(i, last, i == 0 ? " (goal: at most 1.30)" : "");
+    if (programs.size() >= 3) ratio(0, 1, "");
     return 0;
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Prints how long framewright.exe takes from its launch to its window shown and idle, beside
 # the same figure for a program that shows one empty window, and their ratio (goal: at most
-# 1.3). Runs in a throw-away Wine prefix under build/ on a private X display.
+# 1.3). A third program shows the same child windows as framewright.exe, as plain standard
+# controls with none of our code: what those windows cost by themselves. Runs in a throw-away
+# Wine prefix under build/ on a private X display.
 #
 # Usage: bench/startup/run.sh [ROUNDS]   (default 25)
 #
@@ -40,9 +42,12 @@ trap cleanup EXIT
 dir="$WINEPREFIX/drive_c/startup-bench"
 rm -rf "$dir"
 mkdir -p "$dir"
-cp "$build/bin/framewright.exe" "$build/bin/startup_empty_window.exe" "$build/bin/startup_bench.exe" "$dir/"
+cp "$build/bin/framewright.exe" "$build/bin/startup_empty_window.exe" "$build/bin/startup_same_controls.exe" \
+  "$build/bin/startup_bench.exe" "$dir/"
 # Wine's background services go on starting for a moment after the prefix boots.
 sleep 3
 echo "Processor: ${cpu}"
-wine "$dir/startup_bench.exe" "$rounds" 'C:\startup-bench\framewright.exe' 'C:\startup-bench\startup_empty_window.exe' \
+wine "$dir/startup_bench.exe" --children-to 'C:\startup-bench\children.txt' "$rounds" \
+  'C:\startup-bench\framewright.exe' 'C:\startup-bench\startup_same_controls.exe' \
+  'C:\startup-bench\startup_empty_window.exe' \
   </dev/null 2>&1 | tr -d '\r'

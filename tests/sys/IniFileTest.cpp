@@ -192,6 +192,10 @@ TEST(IniFile, AFailedWriteGivesTheSystemsReasonAndLeavesTheOldFile) {
     EXPECT_EQ(test::ReadBytes(readOnly), old);
     EXPECT_FALSE(test::Exists(readOnly + ".fwtmp"));
 
+    // A write that changes nothing does not touch the file, so it cannot fail on it either.
+    EXPECT_TRUE(IniFile(readOnly).WriteString("Demo", "B1", "0"));
+    EXPECT_EQ(test::ReadBytes(readOnly), old);
+
     // A line break would plant lines of its own (here a whole section).
     const std::string plain = dir / "plain.ini";
     test::WriteBytes(plain, old);
