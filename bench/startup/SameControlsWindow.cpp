@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/Layout.h"
+
 namespace {
 
 LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -84,7 +86,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     wc.lpszClassName = "SameControlsWindow";
     RegisterClassExA(&wc);
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-    RECT r{0, 0, 557, 622};
+    RECT r{0, 0, fw::ui::kClientWidth, fw::ui::kClientHeight};
     AdjustWindowRectEx(&r, style, FALSE, WS_EX_CONTROLPARENT);
     const int width = r.right - r.left;
     const int height = r.bottom - r.top;
