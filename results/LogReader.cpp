@@ -21,18 +21,18 @@ std::string EscapeHtml(std::string_view text) {
 }
 
 void AppendPassResults(sys::TextLines& logLines, const DemoTicks& ticked, sys::TextLines& report) {
-    for (size_t i = 0; i < kBuiltInDemoCount; ++i) {
+    for (size_t i = 0; i < kDemoCount; ++i) {
         if (!ticked[i]) continue;
-        const DemoResultEntry& demo = kDemoResults[i];
-        report.Add(demo.caption);
-        int at = logLines.IndexOf(demo.mapName);
+        const Demo& demo = kDemos[i];
+        report.Add(demo.reportCaption);
+        int at = logLines.IndexOf(demo.map);
         if (at < 0) {
             report.Add(kNoResultLine);
             continue;
         }
         const size_t mapLine = static_cast<size_t>(at);
         // A caption never equals a map name, so this block is not found again.
-        logLines[mapLine] = demo.caption;
+        logLines[mapLine] = demo.reportCaption;
         if (mapLine + 2 < logLines.Count()) {
             report.Add(EscapeHtml(logLines[mapLine + 2]) + kFigureSuffix);
         } else {
@@ -63,7 +63,7 @@ void TForm1::ReadPassResults() {
     state.WorkLines.LoadFromFile(logPath);
 
     DemoTicks ticked{};
-    for (size_t i = 0; i < kBuiltInDemoCount; ++i) ticked[i] = demolist.Checked(i);
+    for (size_t i = 0; i < kDemoCount; ++i) ticked[i] = demolist.Checked(i);
     AppendPassResults(state.WorkLines, ticked, state.ReportLines);
 
     RemoveIfPresent(logPath);

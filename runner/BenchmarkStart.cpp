@@ -3,7 +3,7 @@
 #include "app/Unit1.h"
 #include "results/Report.h"
 #include "runner/LaunchScript.h"
-#include "runner/Passes.h"
+#include "runner/PassChain.h"
 #include "sys/Files.h"
 
 namespace fw {

@@ -14,7 +14,7 @@
 #include "results/LogReader.h"
 #include "results/Report.h"
 #include "runner/BenchmarkStart.h"
-#include "runner/Passes.h"
+#include "runner/PassChain.h"
 #include "standin/StandInGame.h"
 #include "support/TestSupport.h"
 #include "sys/MessageLoop.h"
@@ -76,7 +76,7 @@ TEST_F(Benchmark, OneDemoOneResolutionEndsWithTheReportOpened) {
     EXPECT_FALSE(form.HidePanel.Visible());
     ASSERT_EQ(services.shell.calls.size(), 1u);
     const std::string path = services.shell.calls[0].target;
-    EXPECT_EQ(path, game.Root() + "Benchmark\\Results\\result_" + form.state.StartTimeText + "_.htm");
+    EXPECT_EQ(path, game.Root() + "Benchmark\\Results\\result_14_35_07_.htm");
     EXPECT_EQ(services.shell.calls[0].showCommand, sys::kShow);
 
     const std::vector<std::string> lines = ReportFileLines();
