@@ -26,6 +26,7 @@
 #include "app/BenchState.h"
 #include "app/FormControls.h"
 #include "app/Services.h"
+#include "record/Benchmark.h"
 #include "sys/TextLines.h"
 
 namespace fw {
@@ -84,6 +85,9 @@ public:
 
     BenchState state;
 
+    // What the current (or the last) benchmark measured, for the run record.
+    record::Benchmark lastBenchmark;
+
     // --- Form events ---
     void FormCreate();
     void FormClose();
@@ -141,8 +145,11 @@ private:
     bool RunPass(int index);
     // Ends a benchmark that cannot go on: the status says why, the window is usable again.
     void EndBenchmark(const std::string& status);
+    // Notes the choices the benchmark runs with, for its record.
+    void NoteChoices();
 
     Services services_;
+    std::optional<record::Pass> startedPass_;  // the pass whose batch runs: its resolution and start
     bool closed_ = false;  // after FormClose no launcher event is handled
     bool settingsWriteReported_ = false;
     int searchMatches_ = 0;  // matches reported by the running drive search

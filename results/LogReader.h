@@ -9,7 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
 #include "app/Demos.h"
+#include "record/Benchmark.h"
 #include "sys/TextLines.h"
 
 namespace fw {
@@ -22,10 +25,13 @@ inline constexpr const char* kFigureSuffix = " FPS<br><br>";
 inline constexpr const char* kPassEndLine = "<hr><br>";
 // Stands in for the figure when the game logged nothing usable for a ticked demo.
 inline constexpr const char* kNoResultLine = "No result logged by the game<br><br>";
+inline constexpr const char* kNoResultReason = "no result logged by the game";
 
 // Appends each ticked demo's caption and figure line to `report`, then the pass's closing line.
 // `logLines` are the frame-rate log's lines; each used map line is replaced by its caption.
-void AppendPassResults(sys::TextLines& logLines, const DemoTicks& ticked, sys::TextLines& report);
+// Returns what was found for each ticked demo, in list order.
+std::vector<record::DemoResult> AppendPassResults(sys::TextLines& logLines, const DemoTicks& ticked,
+                                                  sys::TextLines& report);
 
 // The game's text made safe to place in the page: & < > " become entities.
 std::string EscapeHtml(std::string_view text);

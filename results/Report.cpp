@@ -125,6 +125,7 @@ void TForm1::AddPassHeading(int resolutionIndex) {
 }
 
 void TForm1::FinishReport() {
+    lastBenchmark.ended = services_.clock->Now();
     AppendReportClosing(state.ReportLines);
 
     const std::vector<std::string> folders =

@@ -72,14 +72,20 @@ bool TForm1::RunPass(int index) {
     AddPassHeading(index);
     Pause(kPauseBeforeRun);
 
+    record::Pass started;
+    started.resolution = static_cast<size_t>(index);
+    started.start = services_.clock->Now();
     if (sys::Status s = services_.launcher->Run(script, state.SystemDir); !s) {
         EndBenchmark(StoppedText(s.message()));
         return false;
     }
+    startedPass_ = started;
     return true;
 }
 
 void TForm1::EndBenchmark(const std::string& status) {
+    lastBenchmark.ended = services_.clock->Now();
+    lastBenchmark.stopped = status;
     SetStatus(status);
     HidePanel.SetVisible(false);
     Repaint();

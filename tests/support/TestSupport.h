@@ -101,14 +101,14 @@ public:
     std::vector<std::string> captions;
 };
 
-// A clock that always tells the same moment, in fixed formats: 2004-06-15 and 14:35:07 by
-// default, so report names and start stamps are known before a test runs.
+// A clock that always tells the same moment, in fixed formats: 2004-06-15 and 14:35:07 (at
+// UTC+02:00) by default, so report names and start stamps are known before a test runs.
 class FixedClock : public sys::Clock {
 public:
     sys::LocalTime Now() override { return now; }
     std::string LongTimeText(const sys::LocalTime& t) override;   // "14:35:07"
     std::string ShortDateText(const sys::LocalTime& t) override;  // "2004-06-15"
-    sys::LocalTime now{2004, 6, 15, 14, 35, 7, 0};
+    sys::LocalTime now{2004, 6, 15, 14, 35, 7, 0, 120};
 };
 
 // A window host without a window: repaint does nothing, messages are pumped for the thread.
