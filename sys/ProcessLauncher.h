@@ -2,9 +2,12 @@
 // thread that created the launcher (through that thread's message loop).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "sys/Status.h"
 
@@ -20,8 +23,34 @@ public:
     // name another program) with `workingFolder` as its current folder and its window hidden.
     // Returns at once. Fails with the system's text when the process cannot be created, and
     // refuses while a process it started is still running or its end not yet delivered.
+    //
+    // The process and everything it starts belong to the run: when the process ends, whatever
+    // it left running is ended too. Each program the process starts directly (one line of a
+    // batch file) is one child; a child still running after the time limit is ended with all
+    // it started, and the process goes on with its next line. Where the system cannot give the
+    // run a process tree of its own (an older Windows that started the tool in such a tree
+    // itself), the run has no time limit and leaves behind what it started.
     virtual Status Run(const std::string& program, const std::string& workingFolder) = 0;
     virtual bool Running() const = 0;
+
+    // The time limit of each child of later runs, in milliseconds; 0: none.
+    virtual void SetChildTimeLimit(unsigned long long ms) { (void)ms; }
+    // A file the children of later runs add to (a log): its size is noted when each child starts
+    // and when it ends, so that what each child added can be told apart. Empty: none.
+    virtual void SetWatchedFile(const std::string& path) { (void)path; }
+
+    struct Child {
+        bool endedAtLimit = false;
+        std::uint64_t fileSizeAtStart = 0;  // of the watched file (0 while it is missing)
+        std::uint64_t fileSizeAtEnd = 0;
+    };
+    // The children of the last ended run, in the order the process started them; empty when
+    // the run had no tree of its own. Read it in the terminate handler.
+    virtual std::vector<Child> Children() const { return {}; }
+    // The places (counted from 0) of the last run's children that were ended at the limit.
+    std::vector<std::size_t> EndedChildren() const;
+    // Ends the running process and everything it started; its end is delivered as usual.
+    virtual void EndRun() {}
 
     // Called once per ended process, on the creating thread; by then Run may be called again.
     void SetOnTerminate(TerminateHandler handler) { onTerminate_ = std::move(handler); }
@@ -30,8 +59,8 @@ protected:
     TerminateHandler onTerminate_;
 };
 
-// The real launcher. Destroying it stops waiting for a running process without ending it; no
-// termination is delivered after that.
+// The real launcher. Destroying it stops waiting for a running process without ending it or
+// what it started; no termination is delivered after that.
 std::unique_ptr<ProcessLauncher> CreateProcessLauncher();
 
 }  // namespace fw::sys

@@ -125,6 +125,39 @@ TEST_F(LauncherTest, AFailedStartGivesThePathAndTheSystemsReason) {
     EXPECT_EQ(ended_.size(), 1u);
 }
 
+TEST_F(LauncherTest, AChildPastTheTimeLimitIsEndedWithWhatItStartedAndTheBatchGoesOn) {
+    // Line 1 hangs (it would record only after a minute), line 2 is quick, line 3 is a command
+    // interpreter whose own child hangs. Each probe copy records under its own name.
+    ASSERT_TRUE(CopyFileReplacing(Probe(), folder_ + "hang.exe"));
+    ASSERT_TRUE(CopyFileReplacing(Probe(), folder_ + "quick.exe"));
+    const std::string batch = folder_ + "pass.bat";
+    test::WriteBytes(batch, "@\"" + folder_ + "hang.exe\" 0 60000\r\n@\"" + folder_ +
+                                "quick.exe\" 4\r\n@cmd /c \"\"" + folder_ + "hang.exe\" 0 60000\"\r\n");
+    launcher_->SetChildTimeLimit(1500);
+    const DWORD start = GetTickCount();
+    ASSERT_TRUE(launcher_->Run(batch, folder_));
+    ASSERT_TRUE(WaitForEnds(1));
+    const DWORD took = GetTickCount() - start;
+
+    EXPECT_EQ(launcher_->EndedChildren(), (std::vector<std::size_t>{0, 2}));
+    EXPECT_FALSE(test::Exists(folder_ + "hang.exe.txt")) << "an ended child never got to record";
+    EXPECT_TRUE(test::Exists(folder_ + "quick.exe.txt")) << "the batch went on after the ended child";
+    EXPECT_GE(took, 2 * 1500u);
+    EXPECT_LT(took, 15000u);
+}
+
+TEST_F(LauncherTest, EndRunEndsTheBatchAndEverythingItStarted) {
+    const std::string batch = Batch("long.bat", "0 60000");
+    ASSERT_TRUE(launcher_->Run(batch, folder_));
+    Sleep(1000);  // the probe is running
+    launcher_->EndRun();
+    ASSERT_TRUE(WaitForEnds(1));
+    EXPECT_TRUE(launcher_->EndedChildren().empty()) << "ended by the caller, not by the limit";
+    PumpMessagesUntil([] { return false; }, 500);
+    EXPECT_FALSE(test::Exists(Probe() + ".txt"));
+    EXPECT_FALSE(launcher_->Running());
+}
+
 TEST_F(LauncherTest, DestroyedLauncherDeliversNothingAndLeavesTheProcessRunning) {
     bool delivered = false;
     auto setup = [&](ProcessLauncher& l) { l.SetOnTerminate([&](unsigned long) { delivered = true; }); };
