@@ -50,9 +50,15 @@ void TForm1::FormCreate() {
         ReportSettingsWrite(written);
     }
     // A new file that could not be written still gives the window a new file's choices.
-    const settings::SettingsEntries entries = fileHoldsEntries
-                                                  ? settings::SettingsEntries::Load(*state.SettingsIni)
-                                                  : settings::SettingsEntries(settings::NewFileBytes());
+    settings::SettingsEntries entries(settings::NewFileBytes());
+    if (fileHoldsEntries) {
+        if (sys::Status read = settings::SettingsEntries::Load(*state.SettingsIni, entries); !read) {
+            // What the file holds is the user's: without the settings object nothing writes
+            // over it, neither a found game nor the close.
+            ShowMessage(settings::kReadFailedMessage + read.message());
+            state.SettingsIni.reset();
+        }
+    }
 
     const settings::Choices choices = settings::ReadChoices(entries);
     // A stored path is taken as a found game; nothing tests whether it still exists.

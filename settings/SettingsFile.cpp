@@ -61,10 +61,11 @@ private:
 
 std::string SettingsPath(const std::string& exeFolder) { return exeFolder + kFileName; }
 
-SettingsEntries SettingsEntries::Load(const sys::IniFile& file) {
+sys::Status SettingsEntries::Load(const sys::IniFile& file, SettingsEntries& entries) {
     std::string bytes;
-    sys::ReadWholeFile(file.Path(), bytes);  // an unreadable file reads as one without entries
-    return SettingsEntries(std::move(bytes));
+    sys::Status read = sys::ReadFileFrom(file.Path(), 0, kMaxFileBytes, bytes);
+    if (read) entries = SettingsEntries(std::move(bytes));
+    return read;
 }
 
 std::string SettingsEntries::ReadString(const std::string& section, const std::string& key) const {
@@ -132,6 +133,12 @@ sys::Status SaveChoices(const Choices& c, sys::IniFile& file) {
     }
     w.Text(kResultsPathSection, kPathKey, c.resultsPath);
     return w.status();
+}
+
+unsigned ReadDemoSecondsLimit(const sys::IniFile& file) {
+    const int seconds = file.ReadInteger(kRunLimitsSection, kDemoSecondsKey, -1);
+    if (seconds < 0 || static_cast<unsigned>(seconds) > kMaxDemoSeconds) return kDefaultDemoSeconds;
+    return static_cast<unsigned>(seconds);
 }
 
 sys::Status StoreGamePath(sys::IniFile& file, const std::string& path) {

@@ -3,6 +3,7 @@
 // close. Values are compared exactly, letter case included.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "app/Demos.h"
@@ -42,6 +43,14 @@ inline constexpr const char* kResolutionSection = "Resolution";  // keys: the re
 
 inline constexpr const char* kResultsPathSection = "Results Path";
 
+// A settings file is a few hundred bytes; one beyond this is not ours to read.
+inline constexpr std::uint64_t kMaxFileBytes = 1 << 20;
+
+// Told to the user (followed by the system's reason) when the file cannot be read at start-up.
+inline constexpr const char* kReadFailedMessage =
+    "Framewright cannot read its settings file. It starts with new settings and leaves that file "
+    "as it is.\n\n";
+
 // Told to the user (followed by the system's reason) when the file cannot be written.
 inline constexpr const char* kWriteFailedMessage =
     "Framewright cannot save its settings file, so your choices and paths will not be kept for "
@@ -54,8 +63,10 @@ std::string SettingsPath(const std::string& exeFolder);
 // number (or one that is no number) as 0.
 class SettingsEntries {
 public:
-    explicit SettingsEntries(std::string bytes) : bytes_(std::move(bytes)) {}
-    static SettingsEntries Load(const sys::IniFile& file);  // a missing file has no entries
+    explicit SettingsEntries(std::string bytes = std::string()) : bytes_(std::move(bytes)) {}
+    // Reads the file's entries; fails with the system's reason when it cannot be read or is far
+    // larger than any settings file (kMaxFileBytes).
+    static sys::Status Load(const sys::IniFile& file, SettingsEntries& entries);
 
     std::string ReadString(const std::string& section, const std::string& key) const;
     int ReadInteger(const std::string& section, const std::string& key) const;
@@ -90,5 +101,15 @@ Choices ReadChoices(const SettingsEntries& entries);
 sys::Status SaveChoices(const Choices& choices, sys::IniFile& file);
 
 sys::Status StoreGamePath(sys::IniFile& file, const std::string& path);
+
+// The time limit of each game run, from an entry that only the user writes (the tool never
+// does): "[Run Limits]" "DemoSeconds=". A whole number of seconds, 0 for no limit; missing or
+// unusable: the default. The longest demo takes 80 seconds of game time; a period machine at
+// 10 frames per second needs about four minutes plus loading, so 900 leaves room.
+inline constexpr const char* kRunLimitsSection = "Run Limits";
+inline constexpr const char* kDemoSecondsKey = "DemoSeconds";
+inline constexpr unsigned kDefaultDemoSeconds = 900;
+inline constexpr unsigned kMaxDemoSeconds = 7 * 24 * 3600;
+unsigned ReadDemoSecondsLimit(const sys::IniFile& file);
 
 }  // namespace fw::settings

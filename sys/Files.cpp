@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <new>
 #include <vector>
 
 #include "sys/Handle.h"
@@ -33,25 +35,57 @@ Status CopyFileReplacing(const std::string& from, const std::string& to) {
     return Status::Ok();
 }
 
+namespace {
+
+UniqueHandle OpenForReading(const std::string& path) {
+    // Shared for writing and deletion too: the game may still hold its log open.
+    return UniqueHandle(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+}  // namespace
+
 Status ReadWholeFile(const std::string& path, std::string& bytes) {
+    return ReadFileFrom(path, 0, UINT64_MAX, bytes);
+}
+
+Status ReadFileFrom(const std::string& path, std::uint64_t offset, std::uint64_t limit, std::string& bytes,
+                    bool* tooLarge) {
     bytes.clear();
-    UniqueHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) {
-        return LastErrorStatus("Cannot read " + path);
-    }
+    if (tooLarge != nullptr) *tooLarge = false;
+    UniqueHandle file = OpenForReading(path);
+    if (!file) return LastErrorStatus("Cannot read " + path);
     LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file.get(), &size)) {
+    if (!GetFileSizeEx(file.get(), &size)) return LastErrorStatus("Cannot read " + path);
+    const std::uint64_t total = static_cast<std::uint64_t>(size.QuadPart);
+    const std::uint64_t wanted = total > offset ? total - offset : 0;
+    if (wanted > limit) {
+        if (tooLarge != nullptr) *tooLarge = true;
+        return Status::Failed("Cannot read " + path + ": it holds " + std::to_string(wanted) +
+                              " bytes, more than the " + std::to_string(limit) + " it may hold");
+    }
+    if (wanted > static_cast<std::uint64_t>(SIZE_MAX / 2)) {
+        return Status::Failed("Cannot read " + path + ": it is too large for this program's memory");
+    }
+    LARGE_INTEGER start{};
+    start.QuadPart = static_cast<LONGLONG>(offset);
+    if (wanted > 0 && !SetFilePointerEx(file.get(), start, nullptr, FILE_BEGIN)) {
         return LastErrorStatus("Cannot read " + path);
     }
-    bytes.resize(static_cast<size_t>(size.QuadPart));
+    try {
+        bytes.resize(static_cast<size_t>(wanted));
+    } catch (const std::bad_alloc&) {
+        bytes = std::string();
+        return Status::Failed("Cannot read " + path + ": there is not enough memory for its " +
+                              std::to_string(wanted) + " bytes");
+    }
     size_t done = 0;
     while (done < bytes.size()) {
         DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 24));
         DWORD got = 0;
         if (!ReadFile(file.get(), &bytes[done], chunk, &got, nullptr)) {
             Status s = LastErrorStatus("Cannot read " + path);
-            bytes.clear();
+            bytes = std::string();
             return s;
         }
         if (got == 0) {
@@ -61,6 +95,13 @@ Status ReadWholeFile(const std::string& path, std::string& bytes) {
     }
     bytes.resize(done);
     return Status::Ok();
+}
+
+std::optional<std::uint64_t> FileSize(const std::string& path) {
+    UniqueHandle file = OpenForReading(path);
+    LARGE_INTEGER size{};
+    if (!file || !GetFileSizeEx(file.get(), &size)) return std::nullopt;
+    return static_cast<std::uint64_t>(size.QuadPart);
 }
 
 Status WriteFileReplacing(const std::string& path, const std::string& bytes) {

@@ -1,6 +1,8 @@
 // Files and folders by 8-bit path (the system's ANSI code page), as the tool names them.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "sys/Status.h"
@@ -15,6 +17,15 @@ Status RemoveFile(const std::string& path);
 Status CopyFileReplacing(const std::string& from, const std::string& to);
 
 Status ReadWholeFile(const std::string& path, std::string& bytes);
+
+// The file's bytes from `offset` to its end (none when the file is shorter). Fails, reading
+// nothing, when they are more than `limit` (then *tooLarge is set) or memory runs short: a
+// reader never ends the program however large the file.
+Status ReadFileFrom(const std::string& path, std::uint64_t offset, std::uint64_t limit, std::string& bytes,
+                    bool* tooLarge = nullptr);
+
+// The size of a file; none when it cannot be opened.
+std::optional<std::uint64_t> FileSize(const std::string& path);
 // Writes the bytes to a temporary file beside `path`, flushes it, then moves it over `path`:
 // a reader sees the old file or the new one, never a half-written one.
 Status WriteFileReplacing(const std::string& path, const std::string& bytes);

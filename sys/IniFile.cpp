@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -222,11 +223,14 @@ bool ParseInteger(const std::string& text, int& value) {
 
 namespace {
 bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
+
+// Configuration files are some tens of kilobytes; one far larger is not read into memory.
+constexpr std::uint64_t kMaxIniBytes = 16u << 20;
 }  // namespace
 
 std::string IniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const {
     std::string content;
-    if (!ReadWholeFile(path_, content)) return def;
+    if (!ReadFileFrom(path_, 0, kMaxIniBytes, content)) return def;
     std::string value;
     return ini::FindValue(content, section, key, value) ? value : def;
 }
@@ -245,7 +249,7 @@ Status IniFile::WriteString(const std::string& section, const std::string& key, 
     std::string content;
     const bool exists = FileExists(path_);
     if (exists) {
-        Status read = ReadWholeFile(path_, content);
+        Status read = ReadFileFrom(path_, 0, kMaxIniBytes, content);
         if (!read) return read;
     }
     std::string changed = ini::WithValue(content, section, key, value);

@@ -288,3 +288,34 @@ TEST(SettingsFile, FileLockedAtCloseIsToldOnceAndKept) {
 
 }  // namespace
 }  // namespace fw
+
+namespace fw {
+namespace {
+
+TEST(SettingsFile, DemoSecondsLimitIsReadOnlyWhenUsable) {
+    test::TempDir dir;
+    const std::string path = dir / "Framewright.ini";
+    sys::IniFile file(path);
+    struct Case {
+        const char* entry;
+        unsigned seconds;
+    };
+    const Case cases[] = {
+        {"", 900},  // no entry: the default
+        {"[Run Limits]\r\nDemoSeconds=120\r\n", 120},
+        {"[Run Limits]\r\nDemoSeconds=0\r\n", 0},  // no limit
+        {"[Run Limits]\r\nDemoSeconds=-5\r\n", 900},
+        {"[Run Limits]\r\nDemoSeconds=ten\r\n", 900},
+        {"[Run Limits]\r\nDemoSeconds=999999999\r\n", 900},
+        {"[run limits]\r\ndemoseconds=0x3C\r\n", 60},
+    };
+    for (const Case& c : cases) {
+        test::WriteBytes(path, c.entry);
+        EXPECT_EQ(settings::ReadDemoSecondsLimit(file), c.seconds) << c.entry;
+    }
+    DeleteFileA(path.c_str());
+    EXPECT_EQ(settings::ReadDemoSecondsLimit(file), 900u) << "no file";
+}
+
+}  // namespace
+}  // namespace fw
