@@ -21,7 +21,10 @@
 // one message box with the system's reason (ShowMessage).
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/BenchState.h"
 #include "app/FormControls.h"
@@ -88,6 +91,10 @@ public:
     // What the current (or the last) benchmark measured, for the run record.
     record::Benchmark lastBenchmark;
 
+    // The time limit of each game run, in seconds, when the command line sets one; otherwise the
+    // settings file's, or the default (see settings::ReadDemoSecondsLimit).
+    std::optional<unsigned> demoSecondsLimit;
+
     // --- Form events ---
     void FormCreate();
     void FormClose();
@@ -143,13 +150,30 @@ private:
     // started (nothing ticked there, or the benchmark had to end).
     bool StartPassFrom(int index);
     bool RunPass(int index);
-    // Ends a benchmark that cannot go on: the status says why, the window is usable again.
+    // Ends a benchmark that cannot go on or was cancelled: the status says why, the window is
+    // usable again, no report is written.
     void EndBenchmark(const std::string& status);
+    // Stops a benchmark that cannot go on for `cause`: once its report is begun, the passes
+    // already read are kept in a finished report that says where and why it stopped.
+    void StopBenchmark(const std::string& cause);
+    // Adds the notes on what went wrong along the way, then finishes the report.
+    void FinishBenchmarkReport();
+    // The status at the end of a benchmark that ran all its passes.
+    std::string EndStatus() const;
+    // Notes a problem that did not stop the benchmark, once, for the report.
+    void AddNote(const std::string& note);
     // Notes the choices the benchmark runs with, for its record.
     void NoteChoices();
 
     Services services_;
     std::optional<record::Pass> startedPass_;  // the pass whose batch runs: its resolution and start
+    std::uint64_t passLogOffset_ = 0;          // size of a frame-rate log left over when the pass began
+    unsigned gameRunLimitSeconds_ = 0;         // of this benchmark; 0: no limit
+    int runsEnded_ = 0;                        // game runs ended at the time limit in this benchmark
+    bool logKept_ = false;                     // the frame-rate log could not be deleted after a pass
+    bool logUnread_ = false;                   // the frame-rate log of a pass could not be read
+    bool reportStarted_ = false;               // the report is begun and its passes may start
+    std::vector<std::string> benchmarkNotes_;  // for the report, in the order they arose
     bool closed_ = false;  // after FormClose no launcher event is handled
     bool settingsWriteReported_ = false;
     int searchMatches_ = 0;  // matches reported by the running drive search

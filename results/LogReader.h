@@ -6,9 +6,11 @@
 // lookup finds the later block.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
-
 #include <vector>
 
 #include "app/Demos.h"
@@ -27,11 +29,49 @@ inline constexpr const char* kPassEndLine = "<hr><br>";
 inline constexpr const char* kNoResultLine = "No result logged by the game<br><br>";
 inline constexpr const char* kNoResultReason = "no result logged by the game";
 
+// A log is read after each pass; one this large is not the game's work and is not read.
+inline constexpr std::uint64_t kMaxLogBytes = 64ull << 20;
+
+// Why a demo has no figure: its line in the report (in place of the figure line) and the same
+// in words for the record.
+struct NoResult {
+    std::string line;
+    std::string reason;
+};
+NoResult NothingLogged();
+NoResult RunEndedAfter(unsigned limitSeconds);  // the game run was ended at the time limit
+NoResult LogNotRead(const std::string& why);    // the log could not be read at all
+
+// Demos already known to have no figure this pass (their run was ended, the log unreadable):
+// they take no block of the log, so a later run of the same map keeps its own.
+using KnownMissing = std::array<std::optional<NoResult>, kDemoCount>;
+
+// The lines each demo's own run added to the log, where the launcher could tell them apart.
+using OwnLines = std::array<std::optional<sys::TextLines>, kDemoCount>;
+
 // Appends each ticked demo's caption and figure line to `report`, then the pass's closing line.
-// `logLines` are the frame-rate log's lines; each used map line is replaced by its caption.
+// `logLines` are the frame-rate log's lines; each used map line is replaced by its caption. A
+// demo with lines of its own in `own` takes its block from those only, so a run that logged
+// nothing cannot take the block of a later run of the same map.
 // Returns what was found for each ticked demo, in list order.
 std::vector<record::DemoResult> AppendPassResults(sys::TextLines& logLines, const DemoTicks& ticked,
-                                                  sys::TextLines& report);
+                                                  const KnownMissing& missing, sys::TextLines& report,
+                                                  OwnLines* own = nullptr);
+
+// Each ticked demo's own part of the pass's log, from where the log ended when each run of the
+// launch script began and ended (`spans`, in script order: the ticked demos in list order, then
+// the custom demo when it ran). `passLog` holds the log from `offset` on. None when the spans do
+// not fit the launch script or the log (a run not seen, a log rewritten meanwhile).
+struct RunSpan {
+    std::uint64_t start;
+    std::uint64_t end;
+};
+std::optional<OwnLines> SplitByRun(const std::string& passLog, std::uint64_t offset, const std::vector<RunSpan>& spans,
+                                   const DemoTicks& ticked, bool customRan);
+
+// The demos whose game runs were ended, from the runs' places in the launch script (counted
+// from 0): the launch script runs the ticked demos in list order, the custom demo last.
+DemoTicks DemosOfRuns(const std::vector<std::size_t>& runs, const DemoTicks& ticked);
 
 // The game's text made safe to place in the page: & < > " become entities.
 std::string EscapeHtml(std::string_view text);

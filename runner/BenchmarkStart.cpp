@@ -2,15 +2,21 @@
 
 #include "app/Renderers.h"
 #include "app/Unit1.h"
+#include "results/LogReader.h"
 #include "results/Report.h"
 #include "runner/LaunchScript.h"
 #include "runner/PassChain.h"
+#include "settings/SettingsFile.h"
 #include "sys/Files.h"
 
 namespace fw {
 
 std::string MissingFolderText(const std::string& folder) {
     return "Nothing was started: the folder " + folder + " does not exist.";
+}
+
+std::string MissingProgramText(const std::string& program) {
+    return "Nothing was started: the game's program " + program + " does not exist.";
 }
 
 namespace {
@@ -67,6 +73,12 @@ void TForm1::Button2Click() {
     lastBenchmark = record::Benchmark{};
     lastBenchmark.started = *state.StartTime;
     startedPass_.reset();
+    passLogOffset_ = 0;
+    runsEnded_ = 0;
+    logKept_ = false;
+    logUnread_ = false;
+    reportStarted_ = false;
+    benchmarkNotes_.clear();
 
     ClearGameLogs();
     CountSelections();
@@ -81,6 +93,10 @@ void TForm1::Button2Click() {
             EndBenchmark(MissingFolderText(*folder));
             return;
         }
+    }
+    if (!sys::FileExists(state.SystemDir + kGameProgramName)) {
+        EndBenchmark(MissingProgramText(state.SystemDir + kGameProgramName));
+        return;
     }
 
     const std::string script = state.SystemDir + kLaunchScriptName;
@@ -111,6 +127,14 @@ void TForm1::Button2Click() {
         HidePanel.SetVisible(false);
         return;
     }
+    // A game run that hangs costs only its own figure: it is ended at the limit.
+    gameRunLimitSeconds_ = demoSecondsLimit ? *demoSecondsLimit
+                                            : (state.SettingsIni ? settings::ReadDemoSecondsLimit(*state.SettingsIni)
+                                                                 : settings::kDefaultDemoSeconds);
+    services_.launcher->SetChildTimeLimit(gameRunLimitSeconds_ * 1000ull);
+    // What each game run adds to the log is told apart by the log's size at its start and end.
+    services_.launcher->SetWatchedFile(state.GameDir + kFrameRateLogName);
+    reportStarted_ = true;
     StartPassFrom(0);
 }
 

@@ -1,9 +1,11 @@
-#include <string>
-
 #include "runner/PassChain.h"
+
+#include <string>
 
 #include "app/Resolutions.h"
 #include "app/Unit1.h"
+#include "results/LogReader.h"
+#include "runner/BenchmarkStart.h"
 #include "runner/LaunchScript.h"
 #include "sys/Files.h"
 
@@ -15,15 +17,50 @@ constexpr int kLastResolution = static_cast<int>(kResolutionCount) - 1;
 
 std::string StoppedText(const std::string& cause) { return "The benchmark stopped: " + cause; }
 
+std::string UnknownWidthCause(const std::string& width, const std::string& iniPath) {
+    return "the game left the width \"" + width + "\" in " + iniPath + ", which is none of the five resolutions.";
+}
+
 std::string UnknownWidthText(const std::string& width, const std::string& iniPath) {
-    return StoppedText("the game left the width \"" + width + "\" in " + iniPath +
-                       ", which is none of the five resolutions.");
+    return StoppedText(UnknownWidthCause(width, iniPath));
+}
+
+std::string NoResolutionLeftCause(const std::string& width, int passesLeft) {
+    return "no ticked resolution is left after the " + width + " pass, yet " + std::to_string(passesLeft) +
+           (passesLeft == 1 ? " pass remains." : " passes remain.");
 }
 
 std::string NoResolutionLeftText(const std::string& width, int passesLeft) {
-    return StoppedText("no ticked resolution is left after the " + width + " pass, yet " +
-                       std::to_string(passesLeft) + (passesLeft == 1 ? " pass remains." : " passes remain."));
+    return StoppedText(NoResolutionLeftCause(width, passesLeft));
 }
+
+std::string StoppedReportLine(const std::string& afterPass, const std::string& cause) {
+    const std::string where = afterPass.empty() ? "before its first pass" : "after the " + afterPass + " pass";
+    return "<b>The benchmark stopped " + where + ":</b> " + EscapeHtml(cause) + "<br><br>";
+}
+
+namespace {
+std::string Runs(int n) { return n == 1 ? "1 game run" : std::to_string(n) + " game runs"; }
+std::string WasEnded(int n, unsigned limitSeconds) {
+    return std::string(n == 1 ? " did" : " did") + " not finish within " + std::to_string(limitSeconds) +
+           " seconds and " + (n == 1 ? "was" : "were") + " ended.";
+}
+}  // namespace
+
+std::string NoFiguresText(const std::string& gameProgram) {
+    return "The benchmark ended without results: the game logged no figure. Is " + gameProgram +
+           " the game, and does it run?";
+}
+
+std::string NoFiguresEndedText(int runsEnded, unsigned limitSeconds) {
+    return "The benchmark ended without results: " + Runs(runsEnded) + WasEnded(runsEnded, limitSeconds);
+}
+
+std::string RunsEndedText(int runsEnded, unsigned limitSeconds) {
+    return "The benchmark ended, but " + Runs(runsEnded) + WasEnded(runsEnded, limitSeconds);
+}
+
+std::string ReportNoteLine(const std::string& note) { return "Note: " + EscapeHtml(note) + "<br><br>"; }
 
 void TForm1::RunPass640() { StartPassFrom(0); }
 void TForm1::RunPass800() { StartPassFrom(1); }
@@ -46,37 +83,43 @@ bool TForm1::RunPass(int index) {
     const std::string script = state.SystemDir + kLaunchScriptName;
     if (sys::FileExists(script)) {
         if (sys::Status s = sys::RemoveFile(script); !s) {
-            EndBenchmark(StoppedText(s.message()));
+            StopBenchmark(s.message());
             return false;
         }
     }
     Memo1.Clear();
 
     if (!state.GameIni || !state.UserIni) {
-        EndBenchmark(StoppedText("no configuration files were chosen."));
+        StopBenchmark("no configuration files were chosen.");
         return false;
     }
     for (sys::IniFile* ini : {&*state.GameIni, &*state.UserIni}) {
         sys::Status s = ini->WriteString(kViewportSection, kViewportXKey, resolution.widthText);
         if (s) s = ini->WriteString(kViewportSection, kViewportYKey, resolution.heightText);
         if (!s) {
-            EndBenchmark(StoppedText(s.message()));
+            StopBenchmark(s.message());
             return false;
         }
     }
 
     if (sys::Status s = WriteLaunchScript(); !s) {
-        EndBenchmark(StoppedText(s.message()));
+        StopBenchmark(s.message());
         return false;
     }
+    const size_t reportLinesBefore = state.ReportLines.Count();
     AddPassHeading(index);
     Pause(kPauseBeforeRun);
 
+    // A log the system would not let go of still holds earlier blocks: this pass reads only
+    // what the game adds after this point.
+    passLogOffset_ = sys::FileSize(state.GameDir + kFrameRateLogName).value_or(0);
     record::Pass started;
     started.resolution = static_cast<size_t>(index);
     started.start = services_.clock->Now();
     if (sys::Status s = services_.launcher->Run(script, state.SystemDir); !s) {
-        EndBenchmark(StoppedText(s.message()));
+        // The heading of a pass that never ran does not belong in the report.
+        while (state.ReportLines.Count() > reportLinesBefore) state.ReportLines.Delete(state.ReportLines.Count() - 1);
+        StopBenchmark(s.message());
         return false;
     }
     startedPass_ = started;
@@ -86,9 +129,55 @@ bool TForm1::RunPass(int index) {
 void TForm1::EndBenchmark(const std::string& status) {
     lastBenchmark.ended = services_.clock->Now();
     lastBenchmark.stopped = status;
+    reportStarted_ = false;
     SetStatus(status);
     HidePanel.SetVisible(false);
     Repaint();
+}
+
+void TForm1::StopBenchmark(const std::string& cause) {
+    if (!reportStarted_) {
+        EndBenchmark(StoppedText(cause));
+        return;
+    }
+    // What the passes before the stop measured is kept: the report is finished as usual, with
+    // a line that says where and why it stopped.
+    std::string afterPass;
+    if (!lastBenchmark.passes.empty()) {
+        const Resolution& r = kResolutions[lastBenchmark.passes.back().resolution];
+        afterPass = std::string(r.widthText) + "\xD7" + r.heightText;
+    }
+    state.ReportLines.Add(StoppedReportLine(afterPass, cause));
+    lastBenchmark.stopped = StoppedText(cause);
+    HidePanel.SetVisible(false);
+    SetStatus(StoppedText(cause));
+    Repaint();
+    FinishBenchmarkReport();
+}
+
+void TForm1::FinishBenchmarkReport() {
+    for (const std::string& note : benchmarkNotes_) state.ReportLines.Add(ReportNoteLine(note));
+    reportStarted_ = false;
+    FinishReport();
+}
+
+std::string TForm1::EndStatus() const {
+    bool anyResult = false;
+    bool anyFigure = false;
+    for (const record::Pass& pass : lastBenchmark.passes) {
+        for (const record::DemoResult& result : pass.results) {
+            anyResult = true;
+            anyFigure = anyFigure || result.figure.has_value();
+        }
+    }
+    if (anyResult && !anyFigure) {
+        if (runsEnded_ > 0) return NoFiguresEndedText(runsEnded_, gameRunLimitSeconds_);
+        if (logUnread_) return kNoFiguresLogUnreadText;
+        return NoFiguresText(state.SystemDir + kGameProgramName);
+    }
+    if (runsEnded_ > 0) return RunsEndedText(runsEnded_, gameRunLimitSeconds_);
+    if (logKept_) return kLogKeptText;
+    return kStatusSuccess;
 }
 
 void TForm1::cp1Terminate(unsigned long /*exitCode: a failed game run shows in its log*/) {
@@ -99,7 +188,9 @@ void TForm1::cp1Terminate(unsigned long /*exitCode: a failed game run shows in i
 
     const int ended = ResolutionIndexOfWidth(state.CurrentResolution);
     if (ended < 0) {
-        EndBenchmark(UnknownWidthText(state.CurrentResolution, state.GameIni ? state.GameIni->Path() : ""));
+        // The pass ran as it was started; what it measured is kept before the benchmark stops.
+        if (state.LogsCleared) ReadPassResults();
+        StopBenchmark(UnknownWidthCause(state.CurrentResolution, state.GameIni ? state.GameIni->Path() : ""));
         return;
     }
 
@@ -120,7 +211,7 @@ void TForm1::cp1Terminate(unsigned long /*exitCode: a failed game run shows in i
             return;
         }
         if (!StartPassFrom(ended + 1) && HidePanel.Visible()) {
-            EndBenchmark(NoResolutionLeftText(state.CurrentResolution, state.ResolutionCount - state.PassesDone));
+            StopBenchmark(NoResolutionLeftCause(state.CurrentResolution, state.ResolutionCount - state.PassesDone));
         }
         return;
     }
@@ -131,12 +222,12 @@ void TForm1::cp1Terminate(unsigned long /*exitCode: a failed game run shows in i
     }
     if (!passesRemain && state.LogsCleared) {
         HidePanel.SetVisible(false);
-        SetStatus(kStatusSuccess);
+        SetStatus(EndStatus());
         Repaint();
-        FinishReport();
+        FinishBenchmarkReport();
     } else if (passesRemain) {
         // The 1600 pass ended, but the count says more should have run: nothing can follow it.
-        EndBenchmark(NoResolutionLeftText(state.CurrentResolution, state.ResolutionCount - state.PassesDone));
+        StopBenchmark(NoResolutionLeftCause(state.CurrentResolution, state.ResolutionCount - state.PassesDone));
     }
 }
 

@@ -1,6 +1,10 @@
 // How much time the tool itself spends per resolution pass: a whole benchmark is timed from
 // the "Benchmark !" click to the opened report, and the time of the batch processes (from the
-// launch to the delivered end) is taken out. The fixed pauses are not waited out at all.
+// launch to the delivered end) is taken out. The fixed pauses are not waited out at all. The
+// runs have their process tree and the game-run time limit as in the program.
+//
+// Then the processor time the tool itself uses while a game run lasts (5 seconds of a game
+// that does nothing): the limit's watch must cost nothing while it waits.
 
 #include <windows.h>
 
@@ -15,6 +19,16 @@
 
 namespace {
 
+// The processor time this process has used, kernel and user, in milliseconds.
+double CpuMs() {
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    auto ms = [](const FILETIME& t) {
+        return static_cast<double>((static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 1e4;
+    };
+    return ms(kernel) + ms(user);
+}
+
 double Now() {
     LARGE_INTEGER f, c;
     QueryPerformanceFrequency(&f);
@@ -28,30 +42,40 @@ public:
     explicit TimedLauncher(fw::sys::ProcessLauncher& inner) : inner_(inner) {
         inner_.SetOnTerminate([this](unsigned long code) {
             processMs += Now() - started_;
+            processCpuMs += CpuMs() - startedCpu_;
             if (onTerminate_) onTerminate_(code);
         });
     }
     fw::sys::Status Run(const std::string& program, const std::string& folder) override {
         started_ = Now();
+        startedCpu_ = CpuMs();
         return inner_.Run(program, folder);
     }
     bool Running() const override { return inner_.Running(); }
+    void SetChildTimeLimit(unsigned long long ms) override { inner_.SetChildTimeLimit(ms); }
+    void SetWatchedFile(const std::string& path) override { inner_.SetWatchedFile(path); }
+    std::vector<Child> Children() const override { return inner_.Children(); }
+    void EndRun() override { inner_.EndRun(); }
 
     double processMs = 0;
+    double processCpuMs = 0;  // this process's own processor time while the batches ran
 
 private:
     fw::sys::ProcessLauncher& inner_;
     double started_ = 0;
+    double startedCpu_ = 0;
 };
 
 struct Figures {
     double totalMs;
     double processMs;
+    double processCpuMs;
+    double steadyCpuMs;  // while the game run waited, from 1.5 s to 4.5 s after the click
 };
 
-Figures RunOnce() {
+Figures RunOnce(unsigned runTimeMs, size_t demos, size_t resolutions) {
     fw::test::StandInGame game;
-    game.SetControl("[StandIn]\r\nRunTimeMs=0\r\n");
+    game.SetControl("[StandIn]\r\nRunTimeMs=" + std::to_string(runTimeMs) + "\r\n");
     fw::test::TestServices services;
     TimedLauncher launcher(*services.Get().launcher);
     fw::Services s = services.Get();
@@ -60,17 +84,25 @@ Figures RunOnce() {
     fw::TForm1 form(s);
     launcher.SetOnTerminate([&form](unsigned long code) { form.cp1Terminate(code); });
     fw::test::AimFormAt(form, game);
-    for (size_t i = 0; i < 10; ++i) form.demolist.SetChecked(i, true);
-    for (size_t i = 0; i < 5; ++i) form.res.SetChecked(i, true);
+    for (size_t i = 0; i < demos; ++i) form.demolist.SetChecked(i, true);
+    for (size_t i = 0; i < resolutions; ++i) form.res.SetChecked(i, true);
 
     const double start = Now();
     form.Button2Click();
+    double steady = 0;
+    if (runTimeMs >= 5000) {
+        // The window's thread would be asleep in its message loop: sleep here instead.
+        Sleep(1500);
+        const double before = CpuMs();
+        Sleep(3000);
+        steady = CpuMs() - before;
+    }
     fw::sys::PumpMessagesUntil([&form] { return !form.HidePanel.Visible(); }, 600000);
     const double total = Now() - start;
     if (form.Label4.Caption() != fw::kStatusSuccess || services.shell.calls.size() != 1) {
         std::printf("benchmark did not complete: %s\n", form.Label4.Caption().c_str());
     }
-    return {total, launcher.processMs};
+    return {total, launcher.processMs, launcher.processCpuMs, steady};
 }
 
 }  // namespace
@@ -80,7 +112,7 @@ int main() {
     constexpr int kPasses = 5;
     std::vector<double> perPass;
     for (int i = 0; i < kRuns; ++i) {
-        Figures f = RunOnce();
+        Figures f = RunOnce(0, 10, 5);
         double own = (f.totalMs - f.processMs) / kPasses;
         perPass.push_back(own);
         std::printf("run %d: total %.1f ms, batch processes %.1f ms, tool's own work %.2f ms per pass\n", i + 1,
@@ -88,5 +120,10 @@ int main() {
     }
     std::sort(perPass.begin(), perPass.end());
     std::printf("median tool's own work per pass: %.2f ms (goal: under 20 ms)\n", perPass[kRuns / 2]);
+
+    const Figures slow = RunOnce(5000, 1, 1);
+    std::printf("tool's processor time while a 5-second game run lasted: %.1f ms in the 3 s it only waited "
+                "(goal: zero); %.1f ms over the whole %.0f ms of the batch, its start and end included\n",
+                slow.steadyCpuMs, slow.processCpuMs, slow.processMs);
     return 0;
 }

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <tlhelp32.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,9 @@
 #include "settings/SettingsFile.h"
 #include "standin/StandInGame.h"
 #include "support/TestSupport.h"
+#include "sys/Handle.h"
 #include "sys/MessageLoop.h"
+#include "sys/Status.h"
 #include "ui/ControlIds.h"
 #include "ui/MainWindow.h"
 #include "WindowProbe.h"
@@ -61,8 +65,14 @@ protected:
     // the fixed pauses as the program has them; otherwise each is cut to a fiftieth.
     void Open(const std::vector<int>& demos, const std::vector<int>& resolutions, bool realPauses = false,
               const std::string& detail = "Maximum", const std::string& customIni = "") {
-        test::WriteBytes(services.exeFolder / "Framewright.ini",
-                         SettingsText(game, demos, resolutions, detail, customIni));
+        test::WriteBytes(SettingsPath(), SettingsText(game, demos, resolutions, detail, customIni) + extraSettings);
+        OpenOnTheSettingsFile(realPauses);
+    }
+
+    std::string SettingsPath() const { return services.exeFolder / "Framewright.ini"; }
+
+    // Builds the form and its window on whatever the settings file holds (or its absence).
+    void OpenOnTheSettingsFile(bool realPauses = false) {
         Services s = services.Get();
         s.pause = [this, realPauses](unsigned ms) {
             pauses.push_back(ms);
@@ -124,6 +134,7 @@ protected:
     HWND hwnd = nullptr;
     std::vector<unsigned> pauses;
     std::vector<std::string> statuses;
+    std::string extraSettings;  // appended to the settings file Open writes
 };
 
 TEST_F(EndToEnd, OneDemoOneResolution) {
@@ -197,38 +208,199 @@ TEST_F(EndToEnd, CancelDuringTheLastPassStillWritesTheReport) {
     EXPECT_EQ(services.shell.calls.size(), 1u);
 }
 
-TEST_F(EndToEnd, GameFaultsEndWithTheWindowUsable) {
-    struct Case {
+// The stand-in's processes still running below the game folder.
+std::vector<std::string> GameProcessesLeft(const test::StandInGame& game) {
+    std::vector<std::string> left;
+    sys::UniqueHandle snap(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snap.get(), &entry); more; more = Process32Next(snap.get(), &entry)) {
+        sys::UniqueHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID));
+        char image[MAX_PATH] = {};
+        DWORD size = MAX_PATH;
+        if (!process || !QueryFullProcessImageNameA(process.get(), 0, image, &size)) continue;
+        if (sys::EqualsIgnoreCase(std::string(image).substr(0, game.Root().size()), game.Root())) left.push_back(image);
+    }
+    return left;
+}
+
+// What the user meets when the game misbehaves: each row runs a whole benchmark (Rankin's
+// botmatch and flyby) through the window with a game-run time limit of 3 seconds, set in the
+// settings file as a user would.
+TEST_F(EndToEnd, GameFaultsEndWithTheWindowUsableAndNothingMeasuredLost) {
+    extraSettings = "\r\n[Run Limits]\r\nDemoSeconds=3\r\n";
+    const std::string log = game.BenchmarkDir() + "lowframerate.log";
+    const std::string ended = "No result: the game did not finish within 3 seconds and was ended<br><br>";
+    const std::string nothing = "No result logged by the game<br><br>";
+    // The figure the stand-in logged in its n-th run, as the report shows it.
+    auto figure = [this](size_t run) { return game.RunValues("figure").at(run) + " FPS<br><br>"; };
+
+    struct Row {
         const char* name;
-        const char* control;
-        bool report;
-        const char* reportLine;  // the Rankin figure line, when a report is written
+        std::string control;  // follows the first line of the stand-in's [StandIn] section
+        std::vector<int> resolutions;
+        std::function<std::string()> status;
+        std::function<void(const std::vector<std::string>& report)> check;
+        bool holdLog = false;
     };
-    const Case cases[] = {
-        {"non-zero exit code", "[StandIn]\r\nRunTimeMs=0\r\nExitCode=5\r\nFigure=12.5\r\n", true, "12.5 FPS<br><br>"},
-        {"no block written", "[StandIn]\r\nRunTimeMs=0\r\nNoBlock=1\r\n", true,
-         "No result logged by the game<br><br>"},
-        {"width rewritten", "[StandIn]\r\nRunTimeMs=0\r\nRewriteWidth=1152\r\n", false, ""},
+    const std::vector<Row> rows = {
+        {"a botmatch that hangs", "[StandIn:dm-rankin:botmatch]\r\nHang=1\r\n", {0},
+         [] { return RunsEndedText(1, 3); },
+         [&](const std::vector<std::string>& r) {
+             EXPECT_EQ(r.at(12), ended);
+             EXPECT_EQ(r.at(13), "Flyby - Rankin<br>");
+             EXPECT_EQ(r.at(14), figure(1)) << "the flyby keeps its own block";
+         }},
+        {"a crash that leaves its error dialog open", "[StandIn:dm-rankin:botmatch]\r\nErrorDialog=1\r\n", {0},
+         [] { return RunsEndedText(1, 3); },
+         [&](const std::vector<std::string>& r) {
+             EXPECT_EQ(r.at(12), ended);
+             EXPECT_EQ(r.at(14), figure(1));
+         }},
+        // The system holds a crashed program for its debugger or error report until someone
+        // answers; the limit ends it with its helpers.
+        {"a crash by an unhandled exception", "[StandIn:dm-rankin:botmatch]\r\nCrash=1\r\n", {0},
+         [] { return RunsEndedText(1, 3); },
+         [&](const std::vector<std::string>& r) {
+             EXPECT_EQ(r.at(12), ended);
+             EXPECT_EQ(r.at(14), figure(1));
+         }},
+        {"a non-zero exit code and no block for the botmatch",
+         "[StandIn:dm-rankin:botmatch]\r\nExitCode=5\r\nNoBlock=1\r\n", {0},
+         [] { return std::string(kStatusSuccess); },
+         [&](const std::vector<std::string>& r) {
+             EXPECT_EQ(r.at(12), nothing);
+             EXPECT_EQ(r.at(14), figure(1)) << "the flyby's block stays the flyby's";
+         }},
+        {"no block for any demo", "NoBlock=1\r\n", {0},
+         [this] { return NoFiguresText(game.SystemDir() + "UT2004.exe"); },
+         [&](const std::vector<std::string>& r) {
+             EXPECT_EQ(r.at(12), nothing);
+             EXPECT_EQ(r.at(14), nothing);
+         }},
+        {"the width rewritten", "RewriteWidth=1152\r\n", {0, 2},
+         [this] { return UnknownWidthText("1152", game.StuffDir() + "MaxDetail.ini"); },
+         [&](const std::vector<std::string>& r) {
+             ASSERT_EQ(r.size(), 9u + 7u + 1u + 6u);
+             EXPECT_EQ(r.at(12), figure(0)) << "the pass that ran is kept";
+             EXPECT_EQ(r.at(16), "<b>The benchmark stopped after the 640\xD7" "480 pass:</b> the game left the width "
+                                 "&quot;1152&quot; in " + game.StuffDir() + "MaxDetail.ini, which is none of the five "
+                                 "resolutions.<br><br>");
+         }},
+        {"the log held open by another program", "", {0, 2}, [] { return std::string(kLogKeptText); },
+         [&](const std::vector<std::string>& r) {
+             ASSERT_EQ(r.size(), 9u + 2u * 7u + 1u + 6u);
+             EXPECT_EQ(r.at(12), figure(0));
+             EXPECT_EQ(r.at(14), figure(1));
+             EXPECT_EQ(r.at(19), figure(2)) << "the second pass reads only its own blocks";
+             EXPECT_EQ(r.at(21), figure(3));
+             EXPECT_EQ(r.at(23), "Note: Cannot delete " + log + ": " + sys::SystemErrorText(ERROR_SHARING_VIOLATION) +
+                                     ". Each later pass read only what the game added to the log during it.<br><br>");
+         },
+         true},
+        {"a log larger than any the game writes", "[StandIn:dm-rankin:flyby]\r\nLogPaddingMiB=65\r\n", {0},
+         [] { return std::string(kNoFiguresLogUnreadText); },
+         [&](const std::vector<std::string>& r) {
+             const std::string prefix = "No result: the frame-rate log was not read (Cannot read " + log + ": it holds ";
+             const std::string suffix = " bytes, more than the 67108864 it may hold)<br><br>";
+             for (size_t line : {12u, 14u}) {
+                 EXPECT_EQ(r.at(line).substr(0, prefix.size()), prefix);
+                 EXPECT_EQ(r.at(line).substr(r.at(line).size() - suffix.size()), suffix);
+             }
+         }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        game.SetControl(c.control);
+
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // Each row begins with no runs recorded, no log and no report.
+        DeleteFileA((game.BenchmarkDir() + "standin-runs.log").c_str());
+        DeleteFileA(log.c_str());
+        test::RemoveTree(game.BenchmarkDir() + "Results");
+        test::MakeDirs(game.BenchmarkDir() + "Results");
+        game.SetControl("[StandIn]\r\nRunTimeMs=200\r\n" + row.control);
+        sys::UniqueHandle held;
+        if (row.holdLog) {
+            // An older log, held open as a viewer or a virus scanner would: it cannot be deleted.
+            test::WriteBytes(log, "dm-rankin\r\nan older pass\r\n11.1\r\n");
+            held.reset(CreateFileA(log.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr));
+            ASSERT_TRUE(held);
+        }
         services.shell.calls.clear();
-        if (!window) Open({3}, {0});
-        statuses.resize(1);
+        Open({3, 8}, row.resolutions);
         Click(ui::kIdRzButton2);
-        ASSERT_TRUE(WaitForTheEnd()) << Status();
+        ASSERT_TRUE(WaitForTheEnd(60000)) << Status();
+
         EXPECT_FALSE(Covered());
         EXPECT_TRUE(IsWindowEnabled(Control(ui::kIdRzButton2)));
-        if (c.report) {
-            ASSERT_EQ(ReportLines().size(), 20u);
-            EXPECT_EQ(ReportLines()[12], c.reportLine);
-            EXPECT_EQ(Status(), kStatusSuccess);
-        } else {
-            EXPECT_TRUE(services.shell.calls.empty());
-            EXPECT_EQ(Status(), UnknownWidthText("1152", game.StuffDir() + "MaxDetail.ini"));
-        }
+        EXPECT_EQ(Status(), row.status());
+        ASSERT_EQ(services.shell.calls.size(), 1u) << "the report is written and opened";
+        row.check(ReportLines());
+        EXPECT_TRUE(GameProcessesLeft(game).empty());
+        EXPECT_EQ(test::Exists(log), row.holdLog);
+        EXPECT_TRUE(services.messageBox.texts.empty());
+
+        PostMessageA(hwnd, WM_CLOSE, 0, 0);
+        test::Pump();
+        window.reset();
+        form.reset();
+        statuses.clear();
     }
+}
+
+// A settings file the tool cannot read is never overwritten; one it cannot write is told.
+TEST_F(EndToEnd, SettingsFileFaults) {
+    const std::string path = SettingsPath();
+    const std::string stored = SettingsText(game, {3}, {2});
+    auto close = [this] {
+        PostMessageA(hwnd, WM_CLOSE, 0, 0);
+        test::Pump();
+        window.reset();
+        form.reset();
+    };
+
+    // Held by another program without sharing: told once, new choices, left as it is.
+    test::WriteBytes(path, stored);
+    {
+        sys::UniqueHandle held(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(held);
+        OpenOnTheSettingsFile();
+        EXPECT_EQ(services.messageBox.texts,
+                  (std::vector<std::string>{settings::kReadFailedMessage + ("Cannot read " + path + ": ") +
+                                            sys::SystemErrorText(ERROR_SHARING_VIOLATION)}));
+        EXPECT_EQ(Status(), kStatusStepOne);
+        EXPECT_FALSE(IsWindowEnabled(Control(ui::kIdRzButton2)));
+        close();
+    }
+    EXPECT_EQ(test::ReadBytes(path), stored);
+
+    // Read-only: read as usual; a change cannot be saved, and the close says so once.
+    services.messageBox.texts.clear();
+    ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    OpenOnTheSettingsFile();
+    EXPECT_EQ(Status(), kStatusFound);
+    EXPECT_TRUE(services.messageBox.texts.empty());
+    form->res.SetChecked(4, true);
+    close();
+    EXPECT_EQ(services.messageBox.texts,
+              (std::vector<std::string>{settings::kWriteFailedMessage + ("Cannot write " + path + ": ") +
+                                        sys::SystemErrorText(ERROR_ACCESS_DENIED)}));
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(test::ReadBytes(path), stored);
+
+    // Garbage bytes hold no entries: the window starts without a game or a renderer, and the
+    // close adds the entries after what was there.
+    services.messageBox.texts.clear();
+    const std::string garbage("\x01\xFF\x00garbage\x7F\r\n\x00\x00 = ]\x05", 22);
+    test::WriteBytes(path, garbage);
+    OpenOnTheSettingsFile();
+    EXPECT_TRUE(services.messageBox.texts.empty());
+    EXPECT_EQ(Status(), kStatusStepOne);
+    EXPECT_EQ(form->render.ItemIndex(), -1);
+    close();
+    const std::string after = test::ReadBytes(path);
+    EXPECT_EQ(after.substr(0, garbage.size()), garbage);
+    EXPECT_NE(after.find("[ExePath]\r\nPath=\r\n"), std::string::npos);
 }
 
 TEST_F(EndToEnd, MissingStuffFolderStartsNothing) {

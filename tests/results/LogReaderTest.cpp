@@ -50,6 +50,7 @@ struct PassCase {
     Lines log;
     std::vector<int> ticked;
     Lines expected;  // without the closing "<hr><br>"
+    std::vector<int> ended = {};  // demos whose game run was ended at the time limit
 };
 
 TEST(AppendPassResults, EdgeCases) {
@@ -88,6 +89,12 @@ TEST(AppendPassResults, EdgeCases) {
          {"as-convoy", "x", "30", "dm-rankin", "x"},
          {2, 3},
          {"BotMatch - Convoy<br>", "30 FPS<br><br>", "BotMatch - Rankin<br>", none}},
+        {"an ended botmatch takes no block: the flyby of its map keeps its own",
+         {"dm-rankin", "x", "60"},
+         {3, 8},
+         {"BotMatch - Rankin<br>", "No result: the game did not finish within 900 seconds and was ended<br><br>",
+          "Flyby - Rankin<br>", "60 FPS<br><br>"},
+         {3}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,15 +102,60 @@ TEST(AppendPassResults, EdgeCases) {
         for (const auto& l : c.log) log.Add(l);
         DemoTicks ticks{};
         for (int i : c.ticked) ticks[static_cast<size_t>(i)] = true;
+        KnownMissing missing{};
+        for (int i : c.ended) missing[static_cast<size_t>(i)] = RunEndedAfter(900);
         sys::TextLines report;
 
-        AppendPassResults(log, ticks, report);
+        AppendPassResults(log, ticks, missing, report);
 
         Lines expected = c.expected;
         expected.push_back("<hr><br>");
         EXPECT_EQ(report.Lines(), expected);
         EXPECT_EQ(log.Count(), c.log.size());
     }
+}
+
+TEST(SplitByRun, EachDemoGetsWhatItsOwnRunAdded) {
+    // A pass that began with 10 bytes of an older pass in the log; Rankin's botmatch (4 bytes of
+    // noise, no block), then Rankin's flyby (its block), then the custom demo.
+    const std::string passLog = "noisdm-rankin\r\nx\r\n60\r\nassault\r\n";
+    DemoTicks ticked{};
+    ticked[3] = ticked[8] = true;
+    const std::optional<OwnLines> own = SplitByRun(passLog, 10, {{10, 14}, {14, 32}, {32, 41}}, ticked, true);
+    ASSERT_TRUE(own.has_value());
+    EXPECT_EQ((*own)[3]->Lines(), (std::vector<std::string>{"nois"}));
+    EXPECT_EQ((*own)[8]->Lines(), (std::vector<std::string>{"dm-rankin", "x", "60"}));
+
+    sys::TextLines whole;
+    whole.SetText(passLog);
+    sys::TextLines report;
+    OwnLines lines = *own;
+    AppendPassResults(whole, ticked, KnownMissing{}, report, &lines);
+    EXPECT_EQ(report.Lines(), (std::vector<std::string>{"BotMatch - Rankin<br>", kNoResultLine, "Flyby - Rankin<br>",
+                                                        "60 FPS<br><br>", "<hr><br>"}))
+        << "the botmatch that logged nothing does not take the flyby's block";
+
+    struct Case {
+        const char* name;
+        std::vector<RunSpan> spans;
+        bool customRan;
+    };
+    const Case unusable[] = {
+        {"a run not seen", {{10, 14}, {14, 32}}, true},
+        {"a run more than the script holds", {{10, 14}, {14, 32}, {32, 41}}, false},
+        {"a run before the pass's part of the log", {{5, 14}, {14, 32}, {32, 41}}, true},
+        {"runs overlapping", {{10, 20}, {14, 32}, {32, 41}}, true},
+        {"a run beyond the log read", {{10, 14}, {14, 32}, {32, 60}}, true},
+    };
+    for (const Case& c : unusable) EXPECT_FALSE(SplitByRun(passLog, 10, c.spans, ticked, c.customRan)) << c.name;
+}
+
+TEST(DemosOfRuns, PlacesInTheScriptAreTheTickedDemosInListOrderThenTheCustomDemo) {
+    DemoTicks ticked{};
+    for (size_t i : {1, 3, 8}) ticked[i] = true;
+    EXPECT_EQ(DemosOfRuns({0, 2}, ticked), (DemoTicks{false, true, false, false, false, false, false, false, true, false}));
+    EXPECT_EQ(DemosOfRuns({1}, ticked), (DemoTicks{false, false, false, true, false, false, false, false, false, false}));
+    EXPECT_EQ(DemosOfRuns({3}, ticked), DemoTicks{}) << "the custom demo's run has no line of its own";
 }
 
 TEST(ClearGameLogs, DeletesWhicheverLogsArePresentAndAlwaysSetsTheFlag) {

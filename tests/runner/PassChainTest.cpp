@@ -17,7 +17,9 @@
 #include "runner/PassChain.h"
 #include "standin/StandInGame.h"
 #include "support/TestSupport.h"
+#include "sys/Handle.h"
 #include "sys/MessageLoop.h"
+#include "sys/Status.h"
 
 namespace fw {
 namespace {
@@ -195,8 +197,8 @@ TEST_F(Benchmark, GameFaultsStillEndTheBenchmarkWithAUsableWindow) {
     };
     const Case cases[] = {
         {"non-zero exit code", "[StandIn]\r\nRunTimeMs=0\r\nExitCode=3\r\n", kStatusSuccess, 1},
-        {"no block logged", "[StandIn]\r\nRunTimeMs=0\r\nNoBlock=1\r\n", kStatusSuccess, 1},
-        {"width of no resolution", "[StandIn]\r\nRunTimeMs=0\r\nRewriteWidth=1152\r\n", "", 0},
+        {"no block logged", "[StandIn]\r\nRunTimeMs=0\r\nNoBlock=1\r\n", "no figure", 1},
+        {"width of no resolution", "[StandIn]\r\nRunTimeMs=0\r\nRewriteWidth=1152\r\n", "", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,8 +213,10 @@ TEST_F(Benchmark, GameFaultsStillEndTheBenchmarkWithAUsableWindow) {
         f.Button2Click();
         ASSERT_TRUE(sys::PumpMessagesUntil([&f] { return !f.HidePanel.Visible(); }, 60000));
         EXPECT_EQ(svc.shell.calls.size(), c.reports);
-        if (c.reports == 0) {
+        if (c.status.empty()) {
             EXPECT_EQ(f.Label4.Caption(), UnknownWidthText("1152", fresh.StuffDir() + "MaxDetail.ini"));
+        } else if (c.status == "no figure") {
+            EXPECT_EQ(f.Label4.Caption(), NoFiguresText(fresh.SystemDir() + "UT2004.exe"));
         } else {
             EXPECT_EQ(f.Label4.Caption(), c.status);
         }
@@ -234,31 +238,64 @@ TEST_F(Benchmark, AWidthRewrittenToAnotherResolutionCountsAsThatPass) {
     EXPECT_EQ(services.shell.calls.size(), 1u);
 }
 
-TEST_F(Benchmark, NoTickedResolutionLeftAfterTheWidthReadEndsTheBenchmark) {
-    // 640 and 800 ticked; the 640 pass leaves 1280 behind: nothing ticked follows 1280.
+TEST_F(Benchmark, NoTickedResolutionLeftAfterTheWidthReadStopsAndKeepsWhatWasMeasured) {
+    // 640 and 800 ticked; the 640 pass leaves 1280 behind: nothing ticked follows 1280. The
+    // same after a 1600 left behind, which nothing can follow.
     form.demolist.SetChecked(2, true);
     for (size_t i : {0, 1}) form.res.SetChecked(i, true);
-    game.SetControl("[StandIn]\r\nRunTimeMs=0\r\nRewriteWidth=1280\r\n");
-    RunBenchmark();
-    EXPECT_EQ(form.Label4.Caption(), NoResolutionLeftText("1280", 1));
-    EXPECT_EQ(form.state.PassesDone, 1);
-    EXPECT_TRUE(services.shell.calls.empty());
-
-    // The same after a 1600 left behind, which nothing can follow.
-    game.SetControl("[StandIn]\r\nRunTimeMs=0\r\nRewriteWidth=1600\r\n");
-    RunBenchmark();
-    EXPECT_EQ(form.Label4.Caption(), NoResolutionLeftText("1600", 1));
-    EXPECT_TRUE(services.shell.calls.empty());
+    for (const char* width : {"1280", "1600"}) {
+        SCOPED_TRACE(width);
+        services.shell.calls.clear();
+        game.SetControl(std::string("[StandIn]\r\nRunTimeMs=0\r\nFigure=33.3\r\nRewriteWidth=") + width + "\r\n");
+        RunBenchmark();
+        EXPECT_EQ(form.Label4.Caption(), NoResolutionLeftText(width, 1));
+        EXPECT_EQ(form.state.PassesDone, 1);
+        const std::vector<std::string> lines = ReportFileLines();
+        ASSERT_EQ(lines.size(), 9u + 5u + 1u + 6u);
+        EXPECT_EQ(lines[9], "<b><font size=\"5\">Resolution: 640\xD7" "480</font></b><br>");
+        EXPECT_EQ(lines[12], "33.3 FPS<br><br>");
+        EXPECT_EQ(lines[14], std::string("<b>The benchmark stopped after the 640\xD7" "480 pass:</b> no ticked resolution "
+                                         "is left after the ") + width + " pass, yet 1 pass remains.<br><br>");
+        EXPECT_EQ(lines[15], "<p></p>");
+        EXPECT_EQ(form.lastBenchmark.stopped, NoResolutionLeftText(width, 1));
+    }
 }
 
-TEST_F(Benchmark, NothingStartsWithoutTheGameFolders) {
+TEST_F(Benchmark, NothingStartsWithoutTheGameFoldersOrTheGamesProgram) {
     form.demolist.SetChecked(0, true);
     form.res.SetChecked(0, true);
+    ASSERT_TRUE(MoveFileA((game.SystemDir() + "UT2004.exe").c_str(), (game.SystemDir() + "UT2004.old").c_str()));
+    RunBenchmark();
+    EXPECT_EQ(form.Label4.Caption(), MissingProgramText(game.SystemDir() + "UT2004.exe"));
+    EXPECT_FALSE(test::Exists(game.SystemDir() + "framewright.bat"));
+    EXPECT_TRUE(services.shell.calls.empty());
+
     test::RemoveTree(game.StuffDir());
     RunBenchmark();
     EXPECT_EQ(form.Label4.Caption(), MissingFolderText(game.StuffDir()));
     EXPECT_TRUE(game.RunRecord().empty());
-    EXPECT_FALSE(test::Exists(game.SystemDir() + "framewright.bat"));
+}
+
+TEST_F(Benchmark, AFileOfTheSecondPassThatCannotBeWrittenStopsItAndKeepsTheFirst) {
+    form.demolist.SetChecked(3, true);
+    form.res.SetChecked(0, true);
+    form.res.SetChecked(2, true);
+    game.SetControl("[StandIn]\r\nRunTimeMs=0\r\nFigure=44.4\r\n");
+    // Between the passes another program opens the launch script without sharing it.
+    const std::string script = game.SystemDir() + "framewright.bat";
+    sys::UniqueHandle held;
+    services.onPause = [&](unsigned ms) {
+        if (ms == kPauseAfterPass) held.reset(CreateFileA(script.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    };
+    RunBenchmark();
+
+    const std::string cause = "Cannot delete " + script + ": " + sys::SystemErrorText(ERROR_SHARING_VIOLATION);
+    EXPECT_EQ(form.Label4.Caption(), StoppedText(cause));
+    EXPECT_EQ(RunResolutions(), (std::vector<std::string>{"640x480"}));
+    const std::vector<std::string> lines = ReportFileLines();
+    ASSERT_EQ(lines.size(), 9u + 5u + 1u + 6u);
+    EXPECT_EQ(lines[12], "44.4 FPS<br><br>");
+    EXPECT_EQ(lines[14], "<b>The benchmark stopped after the 640\xD7" "480 pass:</b> " + cause + "<br><br>");
 }
 
 TEST_F(Benchmark, AMissingCustomConfigurationStartsNothing) {

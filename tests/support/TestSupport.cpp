@@ -140,7 +140,10 @@ TestServices::TestServices()
     services_.drives = drives_.get();
     services_.clock = &clock;
     services_.host = &host;
-    services_.pause = [this](unsigned ms) { pauses.push_back(ms); };
+    services_.pause = [this](unsigned ms) {
+        pauses.push_back(ms);
+        if (onPause) onPause(ms);
+    };
     services_.exeFolder = exeFolder.Path();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -135,6 +136,7 @@ public:
     NullHost host;
     FixedClock clock;
     std::vector<unsigned> pauses;  // every pause asked for, in order; none is waited out
+    std::function<void(unsigned ms)> onPause;  // also called at each pause, when set
     TempDir exeFolder;
 
 private:

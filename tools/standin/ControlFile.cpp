@@ -67,6 +67,11 @@ RunControl ReadRunControl(const std::string& content, const std::string& map, Ru
         control.exitCode = static_cast<int>(number);
     }
     control.hang = chain.Switch("Hang");
+    control.crash = chain.Switch("Crash");
+    control.errorDialog = chain.Switch("ErrorDialog");
+    if (auto v = chain.Find("LogPaddingMiB"); v && ParseWholeNumber(*v, number) && number >= 0 && number <= 4096) {
+        control.logPaddingMiB = static_cast<unsigned>(number);
+    }
     control.rewriteWidth = chain.Find("RewriteWidth");
     return control;
 }

@@ -8,6 +8,9 @@
 //   NoBlock=1           write no block into lowframerate.log
 //   ExitCode=3          exit with this code (the block is still written unless NoBlock)
 //   Hang=1              never end: wait until killed, before the block would be written
+//   Crash=1             fail with an unhandled exception (an access violation) instead
+//   ErrorDialog=1       show an error message box that stays open until the run is ended
+//   LogPaddingMiB=65    write this many MiB of filler lines into lowframerate.log before the block
 //   RewriteWidth=800    after the run, set FullscreenViewportX in the ini= file to this text
 //
 // Sections "[StandIn:<map>]" and "[StandIn:<map>:botmatch]" / "[StandIn:<map>:flyby]" hold the
@@ -31,6 +34,9 @@ struct RunControl {
     bool noBlock = false;
     int exitCode = 0;
     bool hang = false;
+    bool crash = false;
+    bool errorDialog = false;
+    unsigned logPaddingMiB = 0;
     std::optional<std::string> rewriteWidth;
 };
 

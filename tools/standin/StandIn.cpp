@@ -142,6 +142,25 @@ int Run() {
         Say("hanging until killed, as standin.ini asks.");
         for (;;) Sleep(INFINITE);
     }
+    if (control.errorDialog) {
+        Say("showing an error message that nobody closes, as standin.ini asks.");
+        MessageBoxA(nullptr, "The stand-in game has stopped (test equipment, not the game).", "UT2004 stand-in",
+                    MB_OK | MB_ICONERROR);
+    }
+    if (control.crash) {
+        Say("crashing with an access violation, as standin.ini asks.");
+        // No handler of ours: the system's own handling of a crashed program follows.
+        RaiseException(EXCEPTION_ACCESS_VIOLATION, EXCEPTION_NONCONTINUABLE, 0, nullptr);
+    }
+    if (control.logPaddingMiB > 0) {
+        // Lines of filler, as a runaway log would hold, written a MiB at a time.
+        std::string mib;
+        const std::string line = "stand-in filler line, not a block of any map\r\n";
+        while (mib.size() + line.size() <= (1u << 20)) mib += line;
+        mib.resize((1u << 20) - 2, '.');
+        mib += "\r\n";
+        for (unsigned i = 0; i < control.logPaddingMiB; ++i) AppendToFile(kFrameRateLog, mib);
+    }
 
     int exitCode = control.exitCode;
     if (!command.benchmark) {
