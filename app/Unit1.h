@@ -145,7 +145,7 @@ private:
     bool RunPass(int index);
     // Ends a benchmark that cannot go on: the status says why, the window is usable again.
     void EndBenchmark(const std::string& status);
-    // Notes the choices the benchmark runs with, for its record.
+    // Notes the choices the benchmark runs with and what it runs on, for its record.
     void NoteChoices();
 
     Services services_;
