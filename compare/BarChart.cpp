@@ -17,6 +17,7 @@ constexpr double kPlotHeight = 260;
 constexpr double kLabelsHeight = 48;
 constexpr double kGroupFill = 0.78;       // share of a demo's width its bars take
 constexpr double kNarrowBar = 26;         // below this width a bar's value is written upwards
+constexpr double kWidestSlot = 84;        // a few bars stay bars, not blocks
 constexpr const char* kMissingGrey = "#888888";
 
 // A step of 1, 2, 2.5 or 5 times a power of ten, near a fifth of `top`.
@@ -51,7 +52,7 @@ std::string BarChartSvg(const ResolutionFigures& figures, const std::vector<std:
     const size_t records = std::max<size_t>(recordNames.size(), 1);
     const double plotWidth = kWidth - kLeft - kRight;
     const double groupWidth = plotWidth / static_cast<double>(demos);
-    const double slot = groupWidth * kGroupFill / static_cast<double>(records);
+    const double slot = std::min(kWidestSlot, groupWidth * kGroupFill / static_cast<double>(records));
     const double barWidth = std::max(1.0, slot - std::min(2.0, slot * 0.15));
     const bool narrow = barWidth < kNarrowBar;
 
