@@ -146,21 +146,22 @@ void TForm1::FinishReport() {
                       state.GameDir + kDefaultResultsFolder, services_.exeFolder, sys::TempFolder());
     const ReportSaveOutcome outcome =
         SaveReport(state.ReportLines.Text(), folders, state.StartTimeText, sys::WriteFileReplacing);
-    // The run record goes beside the report, under the same stem; no report, no record.
-    std::vector<std::string> recordFailures;
-    if (!outcome.writtenPath.empty()) {
-        recordFailures = SaveRunRecord(outcome.writtenPath, lastBenchmark, sys::WriteFileReplacing);
-    }
+    // The run record goes beside the report, under the same stem; no report, no record. Its
+    // files are flushed to the disk while the page opens and the window pauses.
+    RunRecordWriter record(outcome.writtenPath, lastBenchmark, sys::WriteFileReplacing);
 
-    // Told before the page opens, so the message is not hidden behind the browser.
-    std::string message = outcome.failures.empty() ? std::string() : ReportSaveMessage(outcome);
-    if (!recordFailures.empty()) {
-        if (!message.empty()) message += "\n\n";
-        message += RecordSaveMessage(recordFailures, outcome.writtenPath);
+    // Told before the page opens, so the message is not hidden behind the browser; a record
+    // that failed as well is told in the same message.
+    if (!outcome.failures.empty()) {
+        std::string message = ReportSaveMessage(outcome);
+        if (!record.Failures().empty()) message += "\n\n" + RecordSaveMessage(record.Failures(), outcome.writtenPath);
+        ShowMessage(message);
     }
-    if (!message.empty()) ShowMessage(message);
     if (!outcome.writtenPath.empty()) services_.shell->Open(OwnerWindow(), outcome.writtenPath, sys::kShow);
     Pause(kAfterOpenPauseMs);
+    if (outcome.failures.empty() && !record.Failures().empty()) {
+        ShowMessage(RecordSaveMessage(record.Failures(), outcome.writtenPath));
+    }
 }
 
 }  // namespace fw

@@ -19,18 +19,27 @@ void NoteMachineFacts(record::Benchmark& benchmark, const std::string& gameDir, 
     benchmark.gameVersion = sys::FileVersion(systemDir + kGameExecutableName);
 }
 
-std::vector<std::string> SaveRunRecord(const std::string& reportPath, const record::Benchmark& benchmark,
-                                       const ReportWriter& write) {
+std::vector<RecordFile> RunRecordFiles(const std::string& reportPath, const record::Benchmark& benchmark) {
     const record::RunRecord record = record::RecordOfBenchmarks({benchmark});
-    std::vector<std::string> failures;
-    const std::pair<const char*, std::string> files[] = {
-        {kRecordJsonExtension, record::RecordJsonText(record)},
-        {kRecordCsvExtension, record::RecordCsvText(record)},
-    };
-    for (const auto& [extension, bytes] : files) {
-        if (sys::Status s = write(StemSiblingPath(reportPath, extension), bytes); !s) failures.push_back(s.message());
-    }
-    return failures;
+    return {{StemSiblingPath(reportPath, kRecordJsonExtension), record::RecordJsonText(record)},
+            {StemSiblingPath(reportPath, kRecordCsvExtension), record::RecordCsvText(record)}};
+}
+
+RunRecordWriter::RunRecordWriter(const std::string& reportPath, const record::Benchmark& benchmark,
+                                 ReportWriter write)
+    : write_(std::move(write)) {
+    if (reportPath.empty()) return;
+    files_ = RunRecordFiles(reportPath, benchmark);
+    work_ = std::make_unique<sys::BackgroundWork>([this] {
+        for (const RecordFile& file : files_) {
+            if (sys::Status s = write_(file.path, file.bytes); !s) failures_.push_back(s.message());
+        }
+    });
+}
+
+const std::vector<std::string>& RunRecordWriter::Failures() {
+    if (work_) work_->Wait();
+    return failures_;
 }
 
 std::string RecordSaveMessage(const std::vector<std::string>& failures, const std::string& reportPath) {

@@ -1,12 +1,14 @@
 // The run record of a benchmark, written beside its report: the same folder and stem, as JSON
-// and CSV (result_<time>_.json, result_<time>_.csv), replaced whole like the report.
+// and CSV (result_<time>_.json, result_<time>_.csv), each replaced whole like the report.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "record/Benchmark.h"
 #include "results/Report.h"
+#include "sys/BackgroundWork.h"
 
 namespace fw {
 
@@ -17,10 +19,28 @@ inline constexpr const char* kRecordCsvExtension = ".csv";
 // file version.
 void NoteMachineFacts(record::Benchmark& benchmark, const std::string& gameDir, const std::string& systemDir);
 
-// Writes the record of `benchmark` beside the report at `reportPath`; both files are tried.
-// Returns each failure with its path and the system's reason; none when both were written.
-std::vector<std::string> SaveRunRecord(const std::string& reportPath, const record::Benchmark& benchmark,
-                                       const ReportWriter& write);
+struct RecordFile {
+    std::string path;
+    std::string bytes;
+};
+// The record's files for the report at `reportPath`: their paths and their bytes.
+std::vector<RecordFile> RunRecordFiles(const std::string& reportPath, const record::Benchmark& benchmark);
+
+// Writes a run record's files on a thread of its own: each write flushes the file to the disk,
+// and the end of a benchmark need not wait for that. The bytes are made at once, from the
+// benchmark as it is now; an empty report path writes nothing.
+class RunRecordWriter {
+public:
+    RunRecordWriter(const std::string& reportPath, const record::Benchmark& benchmark, ReportWriter write);
+    // Each failed write with its path and the system's reason; waits until the writes are done.
+    const std::vector<std::string>& Failures();
+
+private:
+    std::vector<RecordFile> files_;
+    ReportWriter write_;
+    std::vector<std::string> failures_;
+    std::unique_ptr<sys::BackgroundWork> work_;  // last: it goes, waiting, before what it uses
+};
 
 inline constexpr const char* kRecordNotSavedText = "The run record could not be saved:";
 inline constexpr const char* kRecordReportSavedText = "The report itself was saved as:";
