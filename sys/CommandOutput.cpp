@@ -18,12 +18,13 @@ CommandOutput::CommandOutput() {
     out_ = Usable(STD_OUTPUT_HANDLE);
     err_ = Usable(STD_ERROR_HANDLE);
     if (out_ != nullptr && err_ != nullptr) return;
-    if (out_ == nullptr && err_ == nullptr && AttachConsole(ATTACH_PARENT_PROCESS)) {
+    // What was not redirected goes to the console of the process that started this one.
+    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
         console_.reset(CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                    nullptr, OPEN_EXISTING, 0, nullptr));
     }
-    if (out_ == nullptr) out_ = console_ ? console_.get() : err_;
-    if (err_ == nullptr) err_ = console_ ? console_.get() : out_;
+    if (out_ == nullptr) out_ = console_.get();
+    if (err_ == nullptr) err_ = console_.get();
 }
 
 void CommandOutput::Write(HANDLE h, const std::string& text) {
