@@ -44,6 +44,14 @@ bool EndsWithJson(const std::string& argument) {
 
 }  // namespace
 
+void Tell(Environment& environment, const std::string& text) {
+    if (environment.HasConsole()) {
+        environment.Err(text + "\n");
+    } else {
+        environment.ShowMessage(text);
+    }
+}
+
 std::unique_ptr<Environment> CreatePlatformEnvironment() { return std::make_unique<PlatformEnvironment>(); }
 
 bool AreDroppedRecords(const std::vector<std::string>& arguments) {
@@ -77,7 +85,7 @@ int Run(const std::vector<std::string>& arguments, Environment& environment) {
     compareVerb->add_flag("--open", compare.open, "Opens the page when it is written.");
 
     // CLI11 would call an unknown verb a missing one.
-    const std::string& verb = arguments.front();
+    const std::string verb = arguments.empty() ? std::string() : arguments.front();
     const auto verbs = app.get_subcommands([&verb](CLI::App* v) { return v->check_name(verb); });
     if (verb.empty() || (verb.front() != '-' && verbs.empty())) {
         Tell(environment, "Unknown command: " + verb + "\nRun with --help for more information.");
@@ -92,8 +100,7 @@ int Run(const std::vector<std::string>& arguments, Environment& environment) {
         std::ostringstream out;
         std::ostringstream err;
         const int code = app.exit(e, out, err);
-        if (code == 0) {
-            // Help asked for.
+        if (code == 0) {  // help asked for
             if (environment.HasConsole()) {
                 environment.Out(out.str());
             } else {

@@ -32,14 +32,6 @@ std::string UnusedPagePath(const std::string& folder, const std::string& timeTex
 
 }  // namespace
 
-void Tell(Environment& environment, const std::string& text) {
-    if (environment.HasConsole()) {
-        environment.Err(text + "\n");
-    } else {
-        environment.ShowMessage(text);
-    }
-}
-
 std::string CompareFileName(const std::string& timeText, int copy) {
     std::string name = "compare_" + timeText;
     if (copy > 1) name += " (" + std::to_string(copy) + ")";

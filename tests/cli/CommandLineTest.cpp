@@ -124,6 +124,11 @@ TEST(CommandLine, UsageOnTheConsole) {
         EXPECT_TRUE(env.opened.empty());
     }
     EXPECT_TRUE(test::Exists(dir / "page.htm"));
+
+    RecordingEnvironment env(/*console=*/true);
+    EXPECT_EQ(cli::Run({"compare", "--open", dir / "a.json"}, env), cli::kExitOk);
+    EXPECT_EQ(env.opened, (std::vector<std::string>{dir / "compare_14_35_07_.htm"}));
+    EXPECT_EQ(env.out, dir / "compare_14_35_07_.htm\n");
 }
 
 // --- The real program ---
