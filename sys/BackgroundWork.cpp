@@ -12,14 +12,15 @@ DWORD WINAPI Run(void* work) {
 }  // namespace
 
 BackgroundWork::BackgroundWork(std::function<void()> work) : work_(std::move(work)) {
-    thread_.reset(CreateThread(nullptr, 0, Run, &work_, 0, nullptr));
-    if (!thread_) work_();
+    thread_ = CreateThread(nullptr, 0, Run, &work_, 0, nullptr);
+    if (thread_ == nullptr) work_();
 }
 
 void BackgroundWork::Wait() {
-    if (thread_) {
-        WaitForSingleObject(thread_.get(), INFINITE);
-        thread_.reset();
+    if (thread_ != nullptr) {
+        WaitForSingleObject(thread_, INFINITE);
+        CloseHandle(thread_);
+        thread_ = nullptr;
     }
 }
 

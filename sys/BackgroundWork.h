@@ -5,8 +5,6 @@
 
 #include <functional>
 
-#include "sys/Handle.h"
-
 namespace fw::sys {
 
 class BackgroundWork {
@@ -14,7 +12,7 @@ public:
     // Starts `work` on a new thread; when no thread can be made, does it here and now.
     // The work must not throw.
     explicit BackgroundWork(std::function<void()> work);
-    ~BackgroundWork() { Wait(); }
+    ~BackgroundWork() { Wait(); }  // and closes the thread's handle
     BackgroundWork(const BackgroundWork&) = delete;
     BackgroundWork& operator=(const BackgroundWork&) = delete;
 
@@ -23,7 +21,7 @@ public:
 
 private:
     std::function<void()> work_;
-    UniqueHandle thread_;
+    void* thread_ = nullptr;  // the thread's handle until it is waited for; none when the work ran here
 };
 
 }  // namespace fw::sys

@@ -1,5 +1,7 @@
 #include "sys/CommandOutput.h"
 
+#include <windows.h>
+
 #include "sys/CodePages.h"
 
 namespace fw::sys {
@@ -20,14 +22,19 @@ CommandOutput::CommandOutput() {
     if (out_ != nullptr && err_ != nullptr) return;
     // What was not redirected goes to the console of the process that started this one.
     if (AttachConsole(ATTACH_PARENT_PROCESS)) {
-        console_.reset(CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                   nullptr, OPEN_EXISTING, 0, nullptr));
+        HANDLE console = CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                     nullptr, OPEN_EXISTING, 0, nullptr);
+        if (console != INVALID_HANDLE_VALUE) console_ = console;
     }
-    if (out_ == nullptr) out_ = console_.get();
-    if (err_ == nullptr) err_ = console_.get();
+    if (out_ == nullptr) out_ = console_;
+    if (err_ == nullptr) err_ = console_;
 }
 
-void CommandOutput::Write(HANDLE h, const std::string& text) {
+CommandOutput::~CommandOutput() {
+    if (console_ != nullptr) CloseHandle(console_);
+}
+
+void CommandOutput::Write(void* h, const std::string& text) {
     if (h == nullptr || text.empty()) return;
     DWORD mode = 0;
     if (GetConsoleMode(h, &mode)) {

@@ -6,13 +6,12 @@
 
 #include <string>
 
-#include "sys/Handle.h"
-
 namespace fw::sys {
 
 class CommandOutput {
 public:
     CommandOutput();  // finds the handles; attaches to the starting process's console if needed
+    ~CommandOutput();
     CommandOutput(const CommandOutput&) = delete;
     CommandOutput& operator=(const CommandOutput&) = delete;
 
@@ -22,10 +21,10 @@ public:
     void Err(const std::string& text) const { Write(err_, text); }
 
 private:
-    static void Write(HANDLE h, const std::string& text);
-    UniqueHandle console_;  // the parent's console output, when attached
-    HANDLE out_ = nullptr;
-    HANDLE err_ = nullptr;
+    static void Write(void* handle, const std::string& text);
+    void* console_ = nullptr;  // the starting process's console output, when attached; owned
+    void* out_ = nullptr;
+    void* err_ = nullptr;
 };
 
 }  // namespace fw::sys
