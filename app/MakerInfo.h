@@ -7,6 +7,10 @@ namespace fw {
 inline constexpr const char* kMakerWebAddress = "http://www.framewright.example";
 inline constexpr const char* kMakerContactAddress = "bugs@framewright.example";
 inline constexpr const char* kMakerNotice = "Framewright is made by the Framewright team";
-inline constexpr const char* kVersionSuffix = " v0.99.6";
+// The version, in one place: the caption's suffix and the run records are made from it.
+#define FRAMEWRIGHT_VERSION "0.99.6"
+inline constexpr const char* kToolName = "Framewright";
+inline constexpr const char* kToolVersion = FRAMEWRIGHT_VERSION;
+inline constexpr const char* kVersionSuffix = " v" FRAMEWRIGHT_VERSION;
 
 }  // namespace fw

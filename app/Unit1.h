@@ -162,7 +162,7 @@ private:
     std::string EndStatus() const;
     // Notes a problem that did not stop the benchmark, once, for the report.
     void AddNote(const std::string& note);
-    // Notes the choices the benchmark runs with, for its record.
+    // Notes the choices the benchmark runs with and what it runs on, for its record.
     void NoteChoices();
 
     Services services_;

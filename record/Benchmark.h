@@ -11,6 +11,7 @@
 #include "app/Demos.h"
 #include "app/Resolutions.h"
 #include "sys/Clock.h"
+#include "sys/SystemFacts.h"
 
 namespace fw::record {
 
@@ -44,6 +45,11 @@ struct Benchmark {
     Choices choices;
     std::vector<Pass> passes;  // the passes whose results were read, in order
     std::string stopped;       // why it stopped before its last pass, in words; empty if it did not
+
+    // What it ran on, read when it started.
+    sys::SystemFacts system;
+    std::string gameFolder;                  // the game's root folder
+    std::optional<std::string> gameVersion;  // the game executable's file version, if it has one
 };
 
 }  // namespace fw::record

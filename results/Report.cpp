@@ -3,6 +3,7 @@
 #include "app/MakerInfo.h"
 #include "app/Resolutions.h"
 #include "app/Unit1.h"
+#include "results/RunRecordFiles.h"
 #include "sys/Files.h"
 #include "sys/Shell.h"
 
@@ -42,6 +43,13 @@ void AppendReportClosing(sys::TextLines& report) {
     report.Add(kReportHtmlClose);
 }
 
+std::string StemSiblingPath(const std::string& reportPath, const char* extension) {
+    const size_t dot = reportPath.find_last_of('.');
+    const size_t slash = reportPath.find_last_of("\\/");
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return reportPath + extension;
+    return reportPath.substr(0, dot) + extension;
+}
+
 std::string ReportTimeText(std::string longTimeText) {
     for (char& c : longTimeText) {
         if (c == ':') c = '_';
@@ -76,8 +84,13 @@ std::vector<std::string> ReportFolders(const std::string& chosen, const std::str
 
 std::string UnusedReportPath(const std::string& folder, const std::string& startTimeText) {
     for (int copy = 1; copy <= kMaxReportCopies; ++copy) {
-        std::string path = folder + ReportFileName(startTimeText, copy);
-        if (!sys::FileExists(path) && !sys::DirectoryExists(path)) return path;
+        const std::string path = folder + ReportFileName(startTimeText, copy);
+        bool taken = false;
+        for (const char* extension : kReportStemExtensions) {
+            const std::string sibling = StemSiblingPath(path, extension);
+            taken = taken || sys::FileExists(sibling) || sys::DirectoryExists(sibling);
+        }
+        if (!taken) return path;
     }
     return std::string();
 }
@@ -133,11 +146,22 @@ void TForm1::FinishReport() {
                       state.GameDir + kDefaultResultsFolder, services_.exeFolder, sys::TempFolder());
     const ReportSaveOutcome outcome =
         SaveReport(state.ReportLines.Text(), folders, state.StartTimeText, sys::WriteFileReplacing);
+    // The run record goes beside the report, under the same stem; no report, no record. Its
+    // files are flushed to the disk while the page opens and the window pauses.
+    RunRecordWriter record(outcome.writtenPath, lastBenchmark, sys::WriteFileReplacing);
 
-    // Told before the page opens, so the message is not hidden behind the browser.
-    if (!outcome.failures.empty()) ShowMessage(ReportSaveMessage(outcome));
+    // Told before the page opens, so the message is not hidden behind the browser; a record
+    // that failed as well is told in the same message.
+    if (!outcome.failures.empty()) {
+        std::string message = ReportSaveMessage(outcome);
+        if (!record.Failures().empty()) message += "\n\n" + RecordSaveMessage(record.Failures(), outcome.writtenPath);
+        ShowMessage(message);
+    }
     if (!outcome.writtenPath.empty()) services_.shell->Open(OwnerWindow(), outcome.writtenPath, sys::kShow);
     Pause(kAfterOpenPauseMs);
+    if (outcome.failures.empty() && !record.Failures().empty()) {
+        ShowMessage(RecordSaveMessage(record.Failures(), outcome.writtenPath));
+    }
 }
 
 }  // namespace fw

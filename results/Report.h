@@ -5,6 +5,7 @@
 // results and a closing rule, then the closing lines) and reaches the disk once, at the end.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,6 +53,13 @@ inline constexpr const char* kDefaultResultsFolder = "Benchmark\\Results\\";  //
 inline constexpr const char* kReportNamePrefix = "result_";
 inline constexpr const char* kReportNameSuffix = "_.htm";
 
+// The files that share a report's name stem: the report and its run record (JSON and CSV).
+inline constexpr std::array<const char*, 3> kReportStemExtensions = {".htm", ".json", ".csv"};
+
+// The report's path with its extension replaced: "...\result_14_35_07 (2)_.htm" and ".json"
+// give "...\result_14_35_07 (2)_.json".
+std::string StemSiblingPath(const std::string& reportPath, const char* extension);
+
 // The long time text as it goes into the file name: every ":" becomes "_", nothing else changes.
 std::string ReportTimeText(std::string longTimeText);
 
@@ -72,8 +80,9 @@ std::string ChosenReportFolder(const std::string& boxText, const std::string& ga
 std::vector<std::string> ReportFolders(const std::string& chosen, const std::string& defaultFolder,
                                        const std::string& exeFolder, const std::string& tempFolder);
 
-// The first name of the report's form in `folder` that no file or folder holds yet; empty when
-// every one is taken.
+// The first name of the report's form in `folder` whose stem no file or folder holds yet with
+// any of kReportStemExtensions, so that neither the report nor its record replaces an earlier
+// one; empty when every one is taken.
 std::string UnusedReportPath(const std::string& folder, const std::string& startTimeText);
 
 struct ReportSaveOutcome {

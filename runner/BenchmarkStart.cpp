@@ -4,6 +4,7 @@
 #include "app/Unit1.h"
 #include "results/LogReader.h"
 #include "results/Report.h"
+#include "results/RunRecordFiles.h"
 #include "runner/LaunchScript.h"
 #include "runner/PassChain.h"
 #include "settings/SettingsFile.h"
@@ -50,6 +51,7 @@ void TForm1::NoteChoices() {
     c.botCount = state.BotCount;
     for (size_t i = 0; i < kDemoCount; ++i) c.demos[i] = demolist.Checked(i);
     for (size_t i = 0; i < kResolutionCount; ++i) c.resolutions[i] = res.Checked(i);
+    NoteMachineFacts(lastBenchmark, state.GameDir, state.SystemDir);
 }
 
 void TForm1::Button2Click() {

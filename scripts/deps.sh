@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
 # Installs with apt whatever the build and the tests need and is not there yet (Debian 12).
+# With --tests, also what only the tests need.
 set -euo pipefail
 
-packages=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 xvfb googletest imagemagick)
+packages=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 xvfb googletest imagemagick
+          nlohmann-json3-dev libcli11-dev)
+# A browser, to look at a comparison page once: big, so only for the tests.
+if [ "${1:-}" = "--tests" ]; then
+  packages+=(chromium fonts-dejavu-core)
+fi
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

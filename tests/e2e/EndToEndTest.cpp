@@ -9,12 +9,17 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "app/MakerInfo.h"
 #include "app/Unit1.h"
 #include "gameconfig/ConfigurationSets.h"
+#include "record/RecordCsv.h"
 #include "results/Report.h"
 #include "runner/BenchmarkStart.h"
 #include "runner/PassChain.h"
@@ -160,6 +165,83 @@ TEST_F(EndToEnd, OneDemoOneResolution) {
     EXPECT_EQ(lines[12], "57.31 FPS<br><br>");
     EXPECT_EQ(lines[13], "<hr><br>");
     EXPECT_EQ(RunResolutions(), (std::vector<std::string>{"1024x768"}));
+}
+
+TEST_F(EndToEnd, TheReportAsEverAndARunRecordBesideIt) {
+    game.SetControl("[StandIn]\r\nRunTimeMs=0\r\n[StandIn:dm-rankin]\r\nFigure=\"45.2 / 61.5 / 80.1 fps\"\r\n");
+    Open({3}, {1, 4});
+    Click(ui::kIdRzButton2);
+    ASSERT_TRUE(WaitForTheEnd()) << Status();
+    ASSERT_EQ(statuses.back(), kStatusSuccess);
+    const std::string stem = game.Root() + "Benchmark\\Results\\result_14_35_07_";
+
+    const std::string report = test::ReadBytes(stem + ".htm");
+    const std::string expectedReport = std::string() +
+        "<html>\r\n<head>\r\n<title>Framewright - " + kMakerWebAddress + "</title>\r\n</head>\r\n<body>\r\n"
+        "<p><center><font size=\"6\"><b>Framewright </b></font></center>\r\n\r\n"
+        "   The Benchmark started at 2004-06-15 14:35:07\r\n<hr><br>\r\n"
+        "<b><font size=\"5\">Resolution: 800\xD7" "600</font></b><br>\r\n"
+        "High Quality option, Direct3D renderer<br><br>\r\n"
+        "BotMatch - Rankin<br>\r\n45.2 / 61.5 / 80.1 fps FPS<br><br>\r\n<hr><br>\r\n"
+        "<b><font size=\"5\">Resolution: 1600\xD7" "1200</font></b><br>\r\n"
+        "High Quality option, Direct3D renderer<br><br>\r\n"
+        "BotMatch - Rankin<br>\r\n45.2 / 61.5 / 80.1 fps FPS<br><br>\r\n<hr><br>\r\n"
+        "<p></p>\r\n<center>Any bug, etc: " + kMakerContactAddress + "</center>\r\n\r\n"
+        "<center>" + kMakerNotice + "</center><br>\r\n</body>\r\n</html>\r\n";
+    EXPECT_EQ(expectedReport, report) << test::FirstDifference(expectedReport, report);
+    ASSERT_EQ(services.shell.calls.size(), 1u);
+    EXPECT_EQ(services.shell.calls[0].target, stem + ".htm");
+
+    // The record: every field but the machine's, which can only be checked for plausibility.
+    nlohmann::ordered_json record = nlohmann::ordered_json::parse(test::ReadBytes(stem + ".json"));
+    const nlohmann::ordered_json system = record["system"];
+    record.erase("system");
+    std::string folder;
+    for (char c : game.Root()) folder += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    const std::string time = "\"2004-06-15T14:35:07+02:00\"";
+    const std::string result = R"({"demo":"Botmatch - Rankin","map":"dm-rankin","kind":"botmatch",)"
+                               R"("figure":"45.2 / 61.5 / 80.1 fps","fps":61.5,"reason":null})";
+    auto pass = [&](const char* name, int w, int h) {
+        return std::string(R"({"resolution":")") + name + R"(","width":)" + std::to_string(w) + R"(,"height":)" +
+               std::to_string(h) + R"(,"start":)" + time + R"(,"end":)" + time + R"(,"seconds":0.0,"results":[)" +
+               result + "]}";
+    };
+    auto summary = [](const char* name) {
+        return std::string(R"({"resolution":")") + name +
+               R"(","demo":"Botmatch - Rankin","n":1,"mean":61.5,"stddev":0.0,"min":61.5,"max":61.5})";
+    };
+    const std::string expectedRecord =
+        R"({"format":"framewright-run","version":1,"tool":{"name":"Framewright","version":"0.99.6"},"started":)" +
+        time + R"(,"ended":)" + time + R"(,"outcome":"complete","settings":{"renderer":"Direct3D",)" +
+        R"("detail":"Maximum Details","custom_ini":null,"bot_count":32,"demos":["Botmatch - Rankin"],)" +
+        R"("resolutions":["800x600","1600x1200"]},"game":{"folder":")" + folder + R"(","version":"1.2.3.4"},)" +
+        R"("runs":[{"started":)" + time + R"(,"ended":)" + time + R"(,"stopped":null,"passes":[)" +
+        pass("800x600", 800, 600) + "," + pass("1600x1200", 1600, 1200) + R"(]}],"summary":[)" + summary("800x600") +
+        "," + summary("1600x1200") + "]}";
+    EXPECT_EQ(record.dump(), expectedRecord) << test::FirstDifference(expectedRecord, record.dump());
+
+    const std::vector<std::string> keys = {"processor", "logical_processors", "processor_cores", "memory_bytes",
+                                           "windows_version", "windows_build", "windows_service_pack", "wine_version",
+                                           "display_adapter", "display_driver_version", "display_mode"};
+    std::vector<std::string> systemKeys;
+    for (const auto& item : system.items()) systemKeys.push_back(item.key());
+    EXPECT_EQ(systemKeys, keys);
+    EXPECT_GE(system["logical_processors"].get<int>(), 1);
+    EXPECT_GT(system["memory_bytes"].get<unsigned long long>(), 0u);
+    EXPECT_TRUE(system["wine_version"].is_string());
+    if (std::getenv("FW_USE_DISPLAY") == nullptr) {
+        EXPECT_EQ(system["display_mode"]["width"], 1280);
+        EXPECT_EQ(system["display_mode"]["height"], 1024);
+    }
+
+    const std::string row = "2004-06-15T14:35:07+02:00,Direct3D,Maximum Details,%s,Botmatch - Rankin,dm-rankin,botmatch,"
+                            "45.2 / 61.5 / 80.1 fps,61.5\r\n";
+    auto rowAt = [&](const char* resolution) {
+        std::string r = row;
+        return r.replace(r.find("%s"), 2, resolution);
+    };
+    EXPECT_EQ(test::ReadBytes(stem + ".csv"), std::string(record::kCsvHeader) + "\r\n" + rowAt("800x600") +
+                                                  rowAt("1600x1200"));
 }
 
 TEST_F(EndToEnd, TwoResolutionsTakeTheRealPausesInOrder) {

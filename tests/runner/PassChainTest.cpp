@@ -132,6 +132,9 @@ TEST_F(Benchmark, WhatWasMeasuredIsKeptForTheRecord) {
     EXPECT_EQ(b.choices.resolutions, (ResolutionTicks{false, true, false, false, true}));
     EXPECT_EQ(sys::IsoText(b.started), "2004-06-15T14:35:07+02:00");
     EXPECT_EQ(b.stopped, "");
+    EXPECT_EQ(b.gameFolder, game.Root());
+    EXPECT_EQ(b.gameVersion, std::optional<std::string>("1.2.3.4")) << "the stand-in's file version";
+    EXPECT_TRUE(b.system.logicalProcessors) << "the machine's facts were read";
     ASSERT_EQ(b.passes.size(), 2u);
     for (size_t p = 0; p < 2; ++p) {
         SCOPED_TRACE(p);
@@ -160,6 +163,7 @@ TEST_F(Benchmark, CancelDuringTheFirstOfThreePassesStopsAfterItWithoutAReport) {
     EXPECT_EQ(RunResolutions(), (std::vector<std::string>{"640x480"}));
     EXPECT_TRUE(services.shell.calls.empty());
     EXPECT_NE(form.state.ReportLines.IndexOf("BotMatch - Colossus<br>"), -1) << "the pass was read";
+    EXPECT_FALSE(test::Exists(game.BenchmarkDir() + "Results\\result_14_35_07_.json")) << "no report, no record";
     EXPECT_FALSE(test::Exists(game.BenchmarkDir() + "lowframerate.log"));
 }
 

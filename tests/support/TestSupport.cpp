@@ -41,6 +41,8 @@ TempWorkingFolder::TempWorkingFolder() {
 
 TempWorkingFolder::~TempWorkingFolder() { SetCurrentDirectoryA(saved_.c_str()); }
 
+std::string DataFile(const std::string& name) { return sys::ExecutableFolder() + "testdata\\" + name; }
+
 std::string ReadBytes(const std::string& path) {
     std::string bytes;
     sys::ReadWholeFile(path, bytes);

@@ -42,6 +42,9 @@ private:
     std::string saved_;
 };
 
+// A file the build copied to testdata\ beside the test programs (gold files and samples).
+std::string DataFile(const std::string& name);
+
 std::string ReadBytes(const std::string& path);  // empty when missing
 void WriteBytes(const std::string& path, const std::string& bytes);
 void MakeDirs(const std::string& path);  // creates every missing folder of the path

@@ -1,0 +1,45 @@
+// The program's command line: the verbs it takes, what files dropped on its icon mean, and
+// where it tells what happened. No arguments at all means the window, which is not started here.
+//
+//   framewright.exe compare A.json B.json ... [--output PAGE.htm] [--open]
+//   framewright.exe A.json B.json ...      (files dropped on the icon: compare, then open)
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fw::cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitNotWritten = 1;  // the page could not be written
+inline constexpr int kExitBadInput = 2;    // bad usage, or a record that cannot be used
+
+// What the verbs need of the outside world.
+class Environment {
+public:
+    virtual ~Environment() = default;
+    // A console (or a redirection) to print on; without one, what must be told is shown in a
+    // message box and what is merely printed is dropped.
+    virtual bool HasConsole() = 0;
+    virtual void Out(const std::string& text) = 0;
+    virtual void Err(const std::string& text) = 0;
+    virtual void ShowMessage(const std::string& text) = 0;
+    virtual void Open(const std::string& path) = 0;  // the shell's "open"
+    virtual std::string TimeText() = 0;              // now, as a report's file name holds it
+};
+
+// The real console (the parent's, attached when needed), message box, shell and clock.
+std::unique_ptr<Environment> CreatePlatformEnvironment();
+
+// True when every argument names a .json file and none is an option: what the shell passes
+// for files dropped on the program.
+bool AreDroppedRecords(const std::vector<std::string>& arguments);
+
+// What went wrong: on the console when there is one, else in a message box.
+void Tell(Environment& environment, const std::string& text);
+
+// Runs the command the arguments (without the program's name) ask for; returns the exit code.
+int Run(const std::vector<std::string>& arguments, Environment& environment);
+
+}  // namespace fw::cli

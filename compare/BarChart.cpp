@@ -1,0 +1,141 @@
+#include "compare/BarChart.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "compare/HtmlText.h"
+
+namespace fw::compare {
+
+namespace {
+
+constexpr double kWidth = 960;
+constexpr double kLeft = 60;
+constexpr double kRight = 16;
+constexpr double kTop = 24;
+constexpr double kPlotHeight = 260;
+constexpr double kLabelsHeight = 48;
+constexpr double kGroupFill = 0.78;       // share of a demo's width its bars take
+constexpr double kNarrowBar = 26;         // below this width a bar's value is written upwards
+constexpr double kWidestSlot = 84;        // a few bars stay bars, not blocks
+constexpr const char* kMissingGrey = "#888888";
+
+// A step of 1, 2, 2.5 or 5 times a power of ten, near a fifth of `top`.
+double NiceStep(double top) {
+    const double rough = top / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (double m : {1.0, 2.0, 2.5, 5.0}) {
+        if (m * power >= rough) return m * power;
+    }
+    return 10 * power;
+}
+
+std::string N(double v) { return Fixed(v, 1); }
+
+std::string Text(double x, double y, const std::string& text, const std::string& attributes) {
+    return "<text x=\"" + N(x) + "\" y=\"" + N(y) + "\" " + attributes + ">" + Escape(text) + "</text>";
+}
+
+std::string Upwards(double x, double y) { return "transform=\"rotate(-90 " + N(x) + " " + N(y) + ")\""; }
+
+std::string Line(double x1, double y1, double x2, double y2, const std::string& attributes) {
+    return "<line x1=\"" + N(x1) + "\" y1=\"" + N(y1) + "\" x2=\"" + N(x2) + "\" y2=\"" + N(y2) + "\" " + attributes +
+           "/>";
+}
+
+}  // namespace
+
+const char* RecordColour(size_t index) { return kRecordColours[index % kRecordColours.size()]; }
+
+std::string BarChartSvg(const ResolutionFigures& figures, const std::vector<std::string>& recordNames) {
+    const size_t demos = std::max<size_t>(figures.rows.size(), 1);
+    const size_t records = std::max<size_t>(recordNames.size(), 1);
+    const double plotWidth = kWidth - kLeft - kRight;
+    const double groupWidth = plotWidth / static_cast<double>(demos);
+    const double slot = std::min(kWidestSlot, groupWidth * kGroupFill / static_cast<double>(records));
+    const double barWidth = std::max(1.0, slot - std::min(2.0, slot * 0.15));
+    const bool narrow = barWidth < kNarrowBar;
+
+    double highest = 0;
+    for (const DemoRow& row : figures.rows) {
+        for (const Cell& c : row.cells) {
+            if (c.stats.n > 0) highest = std::max(highest, c.stats.mean + (c.stats.n > 1 ? c.stats.stddev : 0));
+        }
+    }
+    // Room above the highest bar for its value, written across or upwards.
+    const double wanted = highest > 0 ? highest * (narrow ? 1.2 : 1.08) : 10;
+    const double step = NiceStep(wanted);
+    const double top = std::ceil(wanted / step) * step;
+    const double base = kTop + kPlotHeight;
+    auto y = [&](double value) { return base - value / top * kPlotHeight; };
+
+    const double height = kTop + kPlotHeight + kLabelsHeight;
+    std::string svg = "<svg class=\"chart\" viewBox=\"0 0 " + N(kWidth) + " " + N(height) +
+                      "\" role=\"img\" aria-label=\"" + Escape("Frames per second at " + figures.resolution) + "\">";
+
+    // Grid and scale.
+    for (double v = 0; v <= top + step / 2; v += step) {
+        svg += Line(kLeft, y(v), kWidth - kRight, y(v), v == 0 ? "class=\"axis\"" : "class=\"grid\"");
+        svg += Text(kLeft - 6, y(v) + 4, Fixed(v, step < 1 ? 1 : 0), "class=\"scale\"");
+    }
+    svg += Text(kLeft - 6, kTop - 10, "fps", "class=\"scale\"");
+
+    for (size_t d = 0; d < figures.rows.size(); ++d) {
+        const DemoRow& row = figures.rows[d];
+        const double groupLeft = kLeft + groupWidth * static_cast<double>(d);
+        const double barsLeft = groupLeft + (groupWidth - slot * static_cast<double>(records)) / 2;
+        for (size_t r = 0; r < row.cells.size(); ++r) {
+            const record::Stats& s = row.cells[r].stats;
+            const double x = barsLeft + slot * static_cast<double>(r) + (slot - barWidth) / 2;
+            const double mid = x + barWidth / 2;
+            const std::string who = std::to_string(r + 1) + " " + (r < recordNames.size() ? recordNames[r] : "");
+            if (s.n == 0) {
+                const double cross = std::min(4.0, barWidth / 2);
+                const std::string stroke = std::string("stroke=\"") + RecordColour(r) + "\" class=\"cross\"";
+                svg += "<g class=\"missing r" + std::to_string(r + 1) + "\"><title>" + Escape(who + ": no result") +
+                       "</title>";
+                svg += Line(mid - cross, base - 10 - cross, mid + cross, base - 10 + cross, stroke);
+                svg += Line(mid - cross, base - 10 + cross, mid + cross, base - 10 - cross, stroke);
+                svg += Text(mid + 4, base - 20, "no result", Upwards(mid + 4, base - 20) + " class=\"none\" fill=\"" +
+                                                                 kMissingGrey + "\"");
+                svg += "</g>";
+                continue;
+            }
+            const double barTop = y(s.mean);
+            std::string title = who + ": " + Fixed(s.mean, 2) + " fps";
+            if (s.n > 1) title += " (\xC2\xB1 " + Fixed(s.stddev, 2) + " over " + std::to_string(s.n) + " runs)";
+            svg += "<rect class=\"bar r" + std::to_string(r + 1) + "\" x=\"" + N(x) + "\" y=\"" + Fixed(barTop, 3) +
+                   "\" width=\"" + N(barWidth) + "\" height=\"" + Fixed(base - barTop, 3) + "\" fill=\"" +
+                   RecordColour(r) + "\"><title>" + Escape(title) + "</title></rect>";
+            double labelAt = barTop;
+            if (s.n > 1 && s.stddev > 0) {
+                const double high = y(s.mean + s.stddev);
+                const double low = y(std::max(0.0, s.mean - s.stddev));
+                const double cap = std::min(8.0, barWidth * 0.6) / 2;
+                svg += "<g class=\"spread\">" + Line(mid, low, mid, high, "") + Line(mid - cap, high, mid + cap, high, "") +
+                       Line(mid - cap, low, mid + cap, low, "") + "</g>";
+                labelAt = high;
+            }
+            const std::string value = Fixed(s.mean, 1);
+            if (narrow) {
+                svg += Text(mid + 4, labelAt - 4, value, Upwards(mid + 4, labelAt - 4) + " class=\"value\"");
+            } else {
+                svg += Text(mid, labelAt - 5, value, "class=\"value\" text-anchor=\"middle\"");
+            }
+        }
+        // "Botmatch - Rankin" on two lines: kind, then map.
+        const std::string& caption = row.demo;
+        const size_t dash = caption.find(" - ");
+        const double centre = groupLeft + groupWidth / 2;
+        if (dash == std::string::npos) {
+            svg += Text(centre, base + 18, caption, "class=\"demo\" text-anchor=\"middle\"");
+        } else {
+            svg += Text(centre, base + 18, caption.substr(0, dash), "class=\"demo kind\" text-anchor=\"middle\"");
+            svg += Text(centre, base + 34, caption.substr(dash + 3), "class=\"demo\" text-anchor=\"middle\"");
+        }
+    }
+    svg += "</svg>";
+    return svg;
+}
+
+}  // namespace fw::compare

@@ -1,0 +1,48 @@
+#include "compare/CompareFigures.h"
+
+#include <algorithm>
+
+namespace fw::compare {
+
+std::vector<ResolutionFigures> CompareFigures(const std::vector<LoadedRecord>& records) {
+    std::vector<std::vector<record::SummaryRow>> summaries;
+    for (const LoadedRecord& r : records) summaries.push_back(record::Summarize(r.record));
+
+    std::vector<ResolutionFigures> figures;
+    for (const auto& summary : summaries) {
+        for (const record::SummaryRow& row : summary) {
+            auto at = std::find_if(figures.begin(), figures.end(),
+                                   [&](const ResolutionFigures& f) { return f.resolution == row.resolution; });
+            if (at == figures.end()) {
+                figures.push_back({row.resolution, row.width, row.height, {}});
+                at = figures.end() - 1;
+            }
+            if (std::none_of(at->rows.begin(), at->rows.end(), [&](const DemoRow& d) { return d.demo == row.demo; })) {
+                at->rows.push_back({row.demo, std::vector<Cell>(records.size())});
+            }
+        }
+    }
+    std::stable_sort(figures.begin(), figures.end(), [](const ResolutionFigures& a, const ResolutionFigures& b) {
+        return a.width != b.width ? a.width < b.width : a.height < b.height;
+    });
+
+    for (ResolutionFigures& f : figures) {
+        for (DemoRow& d : f.rows) {
+            for (size_t i = 0; i < summaries.size(); ++i) {
+                for (const record::SummaryRow& row : summaries[i]) {
+                    if (row.resolution == f.resolution && row.demo == d.demo) d.cells[i].stats = row.stats;
+                }
+            }
+            const record::Stats& base = d.cells[0].stats;
+            for (size_t i = 1; i < d.cells.size(); ++i) {
+                const record::Stats& s = d.cells[i].stats;
+                if (base.n > 0 && base.mean > 0 && s.n > 0) {
+                    d.cells[i].changePercent = (s.mean - base.mean) / base.mean * 100.0;
+                }
+            }
+        }
+    }
+    return figures;
+}
+
+}  // namespace fw::compare

@@ -1,0 +1,40 @@
+// The figures a comparison page shows: per resolution and demo, each record's frame rate over
+// its runs, and its change against the first record.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "record/RunRecord.h"
+#include "record/Summary.h"
+
+namespace fw::compare {
+
+struct LoadedRecord {
+    std::string name;  // what the page calls it: its file's name, UTF-8
+    record::RunRecord record;
+};
+
+struct Cell {
+    record::Stats stats;                 // n == 0: no result for this demo in this record
+    std::optional<double> changePercent;  // against the first record, when both have a mean
+};
+
+struct DemoRow {
+    std::string demo;
+    std::vector<Cell> cells;  // one per record, in the records' order
+};
+
+struct ResolutionFigures {
+    std::string resolution;
+    int width = 0;
+    int height = 0;
+    std::vector<DemoRow> rows;
+};
+
+// Every resolution any record holds, from the smallest, each with every demo any record holds
+// there, in the order they first appear.
+std::vector<ResolutionFigures> CompareFigures(const std::vector<LoadedRecord>& records);
+
+}  // namespace fw::compare

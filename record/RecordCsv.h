@@ -1,0 +1,23 @@
+// A run record as CSV for spreadsheets (RFC 4180, UTF-8, CR LF): a header line, then one row per
+// demo and pass of every run.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "record/RunRecord.h"
+
+namespace fw::record {
+
+inline constexpr const char* kCsvHeader = "started,renderer,detail,resolution,demo,map,kind,figure,fps";
+
+// The run's start stands in each row, so the rows of one benchmark group together.
+std::string RecordCsvText(const RunRecord& record);
+
+// A field as RFC 4180 wants it: quoted when it holds a comma, a quote, CR or LF, inner quotes doubled.
+std::string CsvField(std::string_view text);
+
+// A number as the JSON record writes it (shortest text that reads back the same).
+std::string NumberText(double value);
+
+}  // namespace fw::record

@@ -1,0 +1,297 @@
+#include "record/RecordJson.h"
+
+#include <cstdint>
+#include <type_traits>
+
+#include <nlohmann/json.hpp>
+
+#include "record/Summary.h"
+
+namespace fw::record {
+
+namespace {
+
+// Keys keep the order they are written in, so the file reads top-down.
+using Json = nlohmann::ordered_json;
+
+// Keys a reader cannot do without; the others read as empty when missing.
+constexpr bool kRequired = true;
+
+// The fields of each part of a record with their keys, for writing and reading alike.
+template <typename S, typename V>
+void Fields(S& s, V& v) {
+    using T = std::remove_const_t<S>;
+    if constexpr (std::is_same_v<T, Settings>) {
+        v("renderer", s.renderer);
+        v("detail", s.detail);
+        v("custom_ini", s.customIni);
+        v("bot_count", s.botCount);
+        v("demos", s.demos);
+        v("resolutions", s.resolutions);
+    } else if constexpr (std::is_same_v<T, sys::DisplayMode>) {
+        v("width", s.width);
+        v("height", s.height);
+        v("bits_per_pixel", s.bitsPerPixel);
+        v("refresh_hz", s.refreshHz);
+    } else if constexpr (std::is_same_v<T, sys::SystemFacts>) {
+        v("processor", s.processor);
+        v("logical_processors", s.logicalProcessors);
+        v("processor_cores", s.processorCores);
+        v("memory_bytes", s.memoryBytes);
+        v("windows_version", s.windowsVersion);
+        v("windows_build", s.windowsBuild);
+        v("windows_service_pack", s.servicePack);
+        v("wine_version", s.wineVersion);
+        v("display_adapter", s.displayAdapter);
+        v("display_driver_version", s.displayDriverVersion);
+        v("display_mode", s.displayMode);
+    } else if constexpr (std::is_same_v<T, Result>) {
+        v("demo", s.demo, kRequired);
+        v("map", s.map);
+        v("kind", s.kind);
+        v("figure", s.figure);
+        v("fps", s.fps);
+        v("reason", s.reason);
+    } else if constexpr (std::is_same_v<T, PassRecord>) {
+        v("resolution", s.resolution, kRequired);
+        v("width", s.width);
+        v("height", s.height);
+        v("start", s.start);
+        v("end", s.end);
+        v("seconds", s.seconds);
+        v("results", s.results, kRequired);
+    } else if constexpr (std::is_same_v<T, Run>) {
+        v("started", s.started);
+        v("ended", s.ended);
+        v("stopped", s.stopped);
+        v("passes", s.passes, kRequired);
+    } else {
+        static_assert(std::is_same_v<T, void>, "a part of the record without its fields");
+    }
+}
+
+// --- Writing ---
+
+Json ToJson(const std::string& s) { return s; }
+Json ToJson(int n) { return n; }
+Json ToJson(unsigned long long n) { return n; }
+Json ToJson(double d) { return d; }
+template <typename T>
+Json ToJson(const std::optional<T>& o);
+template <typename T>
+Json ToJson(const std::vector<T>& list);
+template <typename T>
+Json ToJson(const T& part);
+
+struct Writer {
+    Json& out;
+    template <typename T>
+    void operator()(const char* key, const T& value, bool = false) {
+        out[key] = ToJson(value);
+    }
+};
+
+template <typename T>
+Json ToJson(const std::optional<T>& o) {
+    return o ? ToJson(*o) : Json(nullptr);
+}
+template <typename T>
+Json ToJson(const std::vector<T>& list) {
+    Json array = Json::array();
+    for (const T& item : list) array.push_back(ToJson(item));
+    return array;
+}
+template <typename T>
+Json ToJson(const T& part) {
+    Json object = Json::object();
+    Writer writer{object};
+    Fields(part, writer);
+    return object;
+}
+
+Json OrNull(const Stats& s, double value) { return s.n > 0 ? Json(value) : Json(nullptr); }
+
+Json SummaryJson(const RunRecord& record) {
+    Json rows = Json::array();
+    for (const SummaryRow& row : Summarize(record)) {
+        const Stats& s = row.stats;
+        rows.push_back(Json{{"resolution", row.resolution}, {"demo", row.demo},   {"n", s.n},
+                            {"mean", OrNull(s, s.mean)},      {"stddev", OrNull(s, s.stddev)},
+                            {"min", OrNull(s, s.min)},        {"max", OrNull(s, s.max)}});
+    }
+    return rows;
+}
+
+// --- Reading ---
+
+class Reader {
+public:
+    Reader(const Json& in, std::string path, std::string& error) : in_(in), path_(std::move(path)), error_(error) {}
+
+    template <typename T>
+    void operator()(const char* key, T& value, bool required = false) {
+        if (!error_.empty()) return;
+        const std::string path = path_.empty() ? key : path_ + "." + key;
+        const auto it = in_.find(key);
+        if (it == in_.end()) {
+            if (required) error_ = BadFieldText(path, "present");
+            return;
+        }
+        Read(*it, value, path);
+    }
+
+    void Read(const Json& j, std::string& s, const std::string& path) {
+        if (j.is_string()) {
+            s = j.get<std::string>();
+        } else {
+            Fail(path, "a text");
+        }
+    }
+    void Read(const Json& j, int& n, const std::string& path) {
+        if (j.is_number_integer() && j.get<long long>() >= INT32_MIN && j.get<long long>() <= INT32_MAX) {
+            n = j.get<int>();
+        } else {
+            Fail(path, "a whole number");
+        }
+    }
+    void Read(const Json& j, unsigned long long& n, const std::string& path) {
+        if (j.is_number_unsigned()) {
+            n = j.get<unsigned long long>();
+        } else {
+            Fail(path, "a whole number of at least 0");
+        }
+    }
+    void Read(const Json& j, double& d, const std::string& path) {
+        if (j.is_number()) {
+            d = j.get<double>();
+        } else {
+            Fail(path, "a number");
+        }
+    }
+    template <typename T>
+    void Read(const Json& j, std::optional<T>& o, const std::string& path) {
+        o.reset();
+        if (j.is_null()) return;
+        T value{};
+        Read(j, value, path);
+        if (error_.empty()) o = std::move(value);
+    }
+    template <typename T>
+    void Read(const Json& j, std::vector<T>& list, const std::string& path) {
+        list.clear();
+        if (!j.is_array()) return Fail(path, "a list");
+        for (size_t i = 0; i < j.size() && error_.empty(); ++i) {
+            T item{};
+            Read(j[i], item, path + "[" + std::to_string(i) + "]");
+            list.push_back(std::move(item));
+        }
+    }
+    template <typename T>
+    void Read(const Json& j, T& part, const std::string& path) {
+        if (!j.is_object()) return Fail(path, "an object");
+        Reader inner(j, path, error_);
+        Fields(part, inner);
+    }
+
+private:
+    void Fail(const std::string& path, const char* expected) {
+        if (error_.empty()) error_ = BadFieldText(path, expected);
+    }
+
+    const Json& in_;
+    std::string path_;
+    std::string& error_;
+};
+
+const Json* Member(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+std::string NewerVersionText(long long version) {
+    return "a run record of format version " + std::to_string(version) + ", newer than this Framewright reads (" +
+           std::to_string(kRecordVersion) + "); a newer Framewright is needed";
+}
+
+std::string BadFieldText(const std::string& field, const char* expected) {
+    return "not a valid run record: \"" + field + "\" should be " + expected;
+}
+
+std::string RecordJsonText(const RunRecord& r) {
+    Json j = Json::object();
+    j["format"] = kRecordFormat;
+    j["version"] = kRecordVersion;
+    j["tool"] = Json{{"name", r.toolName}, {"version", r.toolVersion}};
+    j["started"] = r.started;
+    j["ended"] = r.ended;
+    j["outcome"] = r.outcome;
+    j["settings"] = ToJson(r.settings);
+    j["system"] = ToJson(r.system);
+    j["game"] = Json{{"folder", ToJson(r.gameFolder)}, {"version", ToJson(r.gameVersion)}};
+    j["runs"] = ToJson(r.runs);
+    j["summary"] = SummaryJson(r);
+    // Texts are UTF-8 already; a stray byte must not cost the record.
+    return j.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+RecordReading ReadRecordJson(std::string_view text) {
+    RecordReading reading;
+    Json j;
+    try {
+        j = Json::parse(text.begin(), text.end());
+    } catch (const Json::parse_error& e) {
+        // "[json.exception.parse_error.101] parse error at line 1, ..." without its code.
+        std::string what = e.what();
+        const size_t close = what.find("] ");
+        reading.error = kBrokenJsonText + (close == std::string::npos ? what : what.substr(close + 2));
+        return reading;
+    }
+    const Json* format = j.is_object() ? Member(j, "format") : nullptr;
+    if (format == nullptr || !format->is_string() || format->get<std::string>() != kRecordFormat) {
+        reading.error = kNotARecordText;
+        return reading;
+    }
+    const Json* version = Member(j, "version");
+    if (version == nullptr || !version->is_number_integer() || version->get<long long>() < 1) {
+        reading.error = BadFieldText("version", "a whole number from 1 on");
+        return reading;
+    }
+    if (version->get<long long>() > kRecordVersion) {
+        reading.error = NewerVersionText(version->get<long long>());
+        return reading;
+    }
+
+    RunRecord r;
+    std::string& error = reading.error;
+    Reader top(j, "", error);
+    if (const Json* tool = Member(j, "tool")) {
+        if (!tool->is_object()) {
+            error = BadFieldText("tool", "an object");
+        } else {
+            Reader t(*tool, "tool", error);
+            t("name", r.toolName);
+            t("version", r.toolVersion);
+        }
+    }
+    top("started", r.started);
+    top("ended", r.ended);
+    top("outcome", r.outcome);
+    top("settings", r.settings);
+    top("system", r.system);
+    if (const Json* game = Member(j, "game"); game != nullptr && error.empty()) {
+        if (!game->is_object()) {
+            error = BadFieldText("game", "an object");
+        } else {
+            Reader g(*game, "game", error);
+            g("folder", r.gameFolder);
+            g("version", r.gameVersion);
+        }
+    }
+    top("runs", r.runs, kRequired);
+    if (error.empty()) reading.record = std::move(r);
+    return reading;
+}
+
+}  // namespace fw::record

@@ -1,0 +1,68 @@
+#include "sys/CommandLine.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include "sys/CodePages.h"
+
+namespace fw::sys {
+
+namespace {
+
+// What follows the program's name (quoted or not) holds more than blanks.
+bool HasArguments(const wchar_t* line) {
+    if (line == nullptr) return false;
+    if (*line == L'"') {
+        ++line;
+        while (*line != L'\0' && *line != L'"') ++line;
+        if (*line == L'"') ++line;
+    } else {
+        while (*line != L'\0' && *line != L' ' && *line != L'\t') ++line;
+    }
+    while (*line == L' ' || *line == L'\t') ++line;
+    return *line != L'\0';
+}
+
+// A path the ANSI code page cannot spell still opens by its short (8.3) name, when it exists.
+std::string AnsiArgument(const wchar_t* argument) {
+    bool lossless = true;
+    std::string text = WideToAnsi(argument, &lossless);
+    if (lossless) return text;
+    const DWORD n = GetShortPathNameW(argument, nullptr, 0);
+    if (n == 0) return text;
+    std::wstring shortPath(n, L'\0');
+    const DWORD got = GetShortPathNameW(argument, shortPath.data(), n);
+    if (got == 0 || got >= n) return text;
+    shortPath.resize(got);
+    std::string shortText = WideToAnsi(shortPath, &lossless);
+    return lossless ? shortText : text;
+}
+
+class ArgumentList {
+public:
+    explicit ArgumentList(const wchar_t* line) : list_(CommandLineToArgvW(line, &count_)) {}
+    ~ArgumentList() {
+        if (list_ != nullptr) LocalFree(list_);
+    }
+    ArgumentList(const ArgumentList&) = delete;
+    ArgumentList& operator=(const ArgumentList&) = delete;
+    int Count() const { return list_ != nullptr ? count_ : 0; }
+    const wchar_t* operator[](int i) const { return list_[i]; }
+
+private:
+    int count_ = 0;
+    wchar_t** list_;
+};
+
+}  // namespace
+
+std::vector<std::string> CommandLineArguments() {
+    const wchar_t* line = GetCommandLineW();
+    std::vector<std::string> arguments;
+    if (!HasArguments(line)) return arguments;
+    ArgumentList list(line);
+    for (int i = 1; i < list.Count(); ++i) arguments.push_back(AnsiArgument(list[i]));
+    return arguments;
+}
+
+}  // namespace fw::sys

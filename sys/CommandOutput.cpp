@@ -1,0 +1,50 @@
+#include "sys/CommandOutput.h"
+
+#include <windows.h>
+
+#include "sys/CodePages.h"
+
+namespace fw::sys {
+
+namespace {
+
+HANDLE Usable(DWORD which) {
+    HANDLE h = GetStdHandle(which);
+    if (h == nullptr || h == INVALID_HANDLE_VALUE) return nullptr;
+    return GetFileType(h) != FILE_TYPE_UNKNOWN ? h : nullptr;
+}
+
+}  // namespace
+
+CommandOutput::CommandOutput() {
+    out_ = Usable(STD_OUTPUT_HANDLE);
+    err_ = Usable(STD_ERROR_HANDLE);
+    if (out_ != nullptr && err_ != nullptr) return;
+    // What was not redirected goes to the console of the process that started this one.
+    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+        HANDLE console = CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                     nullptr, OPEN_EXISTING, 0, nullptr);
+        if (console != INVALID_HANDLE_VALUE) console_ = console;
+    }
+    if (out_ == nullptr) out_ = console_;
+    if (err_ == nullptr) err_ = console_;
+}
+
+CommandOutput::~CommandOutput() {
+    if (console_ != nullptr) CloseHandle(console_);
+}
+
+void CommandOutput::Write(void* h, const std::string& text) {
+    if (h == nullptr || text.empty()) return;
+    DWORD mode = 0;
+    if (GetConsoleMode(h, &mode)) {
+        const std::wstring wide = AnsiToWide(text);
+        DWORD done = 0;
+        WriteConsoleW(h, wide.data(), static_cast<DWORD>(wide.size()), &done, nullptr);
+        return;
+    }
+    DWORD done = 0;
+    WriteFile(h, text.data(), static_cast<DWORD>(text.size()), &done, nullptr);
+}
+
+}  // namespace fw::sys

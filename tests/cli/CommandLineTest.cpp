@@ -1,0 +1,238 @@
+// The command line: what dropped records and the "compare" verb do, told through a recording
+// environment, and bad input through the real program started as a user starts it.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/CommandLine.h"
+#include "cli/CompareCommand.h"
+#include "record/RecordJson.h"
+#include "support/TestSupport.h"
+#include "sys/Files.h"
+#include "sys/Handle.h"
+#include "sys/Status.h"
+
+namespace fw {
+namespace {
+
+class RecordingEnvironment : public cli::Environment {
+public:
+    explicit RecordingEnvironment(bool console) : console_(console) {}
+    bool HasConsole() override { return console_; }
+    void Out(const std::string& text) override { out += text; }
+    void Err(const std::string& text) override { err += text; }
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void Open(const std::string& path) override { opened.push_back(path); }
+    std::string TimeText() override { return "14_35_07"; }
+
+    std::string out, err;
+    std::vector<std::string> messages, opened;
+
+private:
+    bool console_;
+};
+
+std::string GoldRecord() { return test::ReadBytes(test::DataFile("record\\benchmark.json")); }
+
+// The names in a folder, in the system's order.
+std::vector<std::string> Names(const std::string& folder) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA((folder + "*").c_str(), &fd);
+    if (h == INVALID_HANDLE_VALUE) return names;
+    do {
+        const std::string name = fd.cFileName;
+        if (name != "." && name != "..") names.push_back(name);
+    } while (FindNextFileA(h, &fd));
+    FindClose(h);
+    return names;
+}
+
+TEST(CommandLine, DroppedRecordsWriteThePageBesideTheFirstAndOpenIt) {
+    test::TempDir dir;
+    test::MakeDirs(dir / "other");
+    test::WriteBytes(dir / "a.json", GoldRecord());
+    test::WriteBytes(dir / "other\\b.JSON", GoldRecord());
+    RecordingEnvironment env(/*console=*/false);
+    const std::vector<std::string> dropped = {dir / "a.json", dir / "other\\b.JSON"};
+
+    EXPECT_EQ(cli::Run(dropped, env), cli::kExitOk);
+    EXPECT_EQ(cli::Run(dropped, env), cli::kExitOk);
+
+    EXPECT_EQ(env.opened, (std::vector<std::string>{dir / "compare_14_35_07_.htm", dir / "compare_14_35_07 (2)_.htm"}));
+    EXPECT_TRUE(env.messages.empty());
+    const std::string page = test::ReadBytes(env.opened[0]);
+    EXPECT_NE(page.find("<td>a.json</td><td>b.JSON</td>"), std::string::npos);
+    EXPECT_EQ(page, test::ReadBytes(env.opened[1]));
+}
+
+TEST(CommandLine, WhatCountsAsDroppedRecords) {
+    EXPECT_TRUE(cli::AreDroppedRecords({"a.json"}));
+    EXPECT_TRUE(cli::AreDroppedRecords({"C:\\x y\\A.Json", "b.json"}));
+    EXPECT_FALSE(cli::AreDroppedRecords({}));
+    EXPECT_FALSE(cli::AreDroppedRecords({"a.json", "b.htm"}));
+    EXPECT_FALSE(cli::AreDroppedRecords({"compare", "a.json"}));
+    EXPECT_FALSE(cli::AreDroppedRecords({"--open", "a.json"}));
+    EXPECT_FALSE(cli::AreDroppedRecords({".json"}));
+}
+
+TEST(CommandLine, BadRecordsWithoutAConsoleAreOneMessageAndWriteNothing) {
+    test::TempDir dir;
+    test::WriteBytes(dir / "a.json", GoldRecord());
+    test::WriteBytes(dir / "broken.json", "{\"format\": ");
+    RecordingEnvironment env(/*console=*/false);
+
+    EXPECT_EQ(cli::Run({dir / "a.json", dir / "missing.json", dir / "broken.json"}, env), cli::kExitBadInput);
+
+    ASSERT_EQ(env.messages.size(), 1u);
+    EXPECT_EQ(env.messages[0], "Nothing was written:\nCannot read " + dir / "missing.json" + ": " +
+                                   sys::SystemErrorText(ERROR_FILE_NOT_FOUND) + "\n" + dir / "broken.json" +
+                                   ": broken JSON: parse error at line 1, column 12: syntax error while parsing value "
+                                   "- unexpected end of input; expected '[', '{', or a literal");
+    EXPECT_TRUE(env.opened.empty());
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"a.json", "broken.json"}));
+}
+
+TEST(CommandLine, UsageOnTheConsole) {
+    test::TempDir dir;
+    test::WriteBytes(dir / "a.json", GoldRecord());
+    struct Case {
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string err;  // what the error output starts with
+        std::string out;  // what the output starts with
+    };
+    const Case cases[] = {
+        {{"compare"}, cli::kExitBadInput, "records is required", ""},
+        {{"frob", dir / "a.json"}, cli::kExitBadInput, "Unknown command: frob\n", ""},
+        {{"compare", dir / "a.json", "--bogus"}, cli::kExitBadInput, "The following argument was not expected: --bogus",
+         ""},
+        {{"--help"}, cli::kExitOk, "", "Framewright benchmarks the Unreal Tournament 2004 demo."},
+        {{"compare", dir / "a.json", "-o", dir / "page.htm"}, cli::kExitOk, "", dir / "page.htm" + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments[0]);
+        RecordingEnvironment env(/*console=*/true);
+        EXPECT_EQ(cli::Run(c.arguments, env), c.exitCode);
+        EXPECT_EQ(env.err.substr(0, c.err.size()), c.err) << env.err;
+        EXPECT_EQ(env.out.substr(0, c.out.size()), c.out) << env.out;
+        EXPECT_TRUE(env.messages.empty());
+        EXPECT_TRUE(env.opened.empty());
+    }
+    EXPECT_TRUE(test::Exists(dir / "page.htm"));
+
+    RecordingEnvironment env(/*console=*/true);
+    EXPECT_EQ(cli::Run({"compare", "--open", dir / "a.json"}, env), cli::kExitOk);
+    EXPECT_EQ(env.opened, (std::vector<std::string>{dir / "compare_14_35_07_.htm"}));
+    EXPECT_EQ(env.out, dir / "compare_14_35_07_.htm\n");
+}
+
+// --- The real program ---
+
+struct Finished {
+    unsigned long exitCode = 0xFFFFFFFF;
+    std::string out;
+    std::string err;
+};
+
+// Starts framewright.exe with `arguments` (already quoted), its output and errors into files.
+Finished RunProgram(const std::string& arguments) {
+    test::TempDir streams;
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    auto open = [&](const char* name) {
+        return sys::UniqueHandle(CreateFileA((streams / name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+                                             CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    };
+    Finished finished;
+    {
+        sys::UniqueHandle out = open("out.txt");
+        sys::UniqueHandle err = open("err.txt");
+        STARTUPINFOA si{};
+        si.cb = sizeof si;
+        si.dwFlags = STARTF_USESTDHANDLES;
+        si.hStdInput = nullptr;
+        si.hStdOutput = out.get();
+        si.hStdError = err.get();
+        PROCESS_INFORMATION pi{};
+        std::string line = "\"" + sys::ExecutableFolder() + "framewright.exe\" " + arguments;
+        auto start = [&] {
+            return CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, streams.Path().c_str(),
+                                  &si, &pi) != FALSE;
+        };
+        bool started = start();
+        // Wine now and then fails a start under load with an internal error; a second try succeeds.
+        if (!started && GetLastError() == ERROR_INTERNAL_ERROR) {
+            Sleep(100);
+            started = start();
+        }
+        if (!started) {
+            ADD_FAILURE() << "cannot start " << line << ": " << sys::SystemErrorText(GetLastError());
+            return finished;
+        }
+        sys::UniqueHandle process(pi.hProcess);
+        sys::UniqueHandle thread(pi.hThread);
+        if (WaitForSingleObject(pi.hProcess, 60000) != WAIT_OBJECT_0) {
+            TerminateProcess(pi.hProcess, 1);
+            ADD_FAILURE() << "framewright.exe did not end";
+        }
+        GetExitCodeProcess(pi.hProcess, &finished.exitCode);
+    }
+    finished.out = test::ReadBytes(streams / "out.txt");
+    finished.err = test::ReadBytes(streams / "err.txt");
+    return finished;
+}
+
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+TEST(CompareProgram, BadInputIsToldOnTheConsoleAndNothingIsWritten) {
+    test::TempDir dir;
+    test::WriteBytes(dir / "good.json", GoldRecord());
+    test::WriteBytes(dir / "report.json", "<html>not json</html>");
+    test::WriteBytes(dir / "list.json", "[\"framewright-run\", 1]");
+    test::WriteBytes(dir / "newer.json", "{\"format\": \"framewright-run\", \"version\": 7, \"runs\": []}");
+    test::MakeDirs(dir / "folder.json");
+    struct Case {
+        const char* name;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"missing.json", "Cannot read " + dir / "missing.json" + ": " + sys::SystemErrorText(ERROR_FILE_NOT_FOUND)},
+        {"folder.json", "Cannot read " + dir / "folder.json" + ": " + sys::SystemErrorText(ERROR_ACCESS_DENIED)},
+        {"report.json", dir / "report.json" + ": broken JSON: parse error at line 1, column 1: syntax error while "
+                                              "parsing value - invalid literal; last read: '<'"},
+        {"list.json", dir / "list.json" + ": " + record::kNotARecordText},
+        {"newer.json", dir / "newer.json" + ": " + record::NewerVersionText(7)},
+    };
+    const std::vector<std::string> before = Names(dir.Path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Finished f = RunProgram("compare " + Quoted(dir / "good.json") + " " + Quoted(dir / c.name));
+        EXPECT_EQ(f.exitCode, static_cast<unsigned long>(cli::kExitBadInput));
+        EXPECT_EQ(f.err, "Nothing was written:\n" + c.error + "\n");
+        EXPECT_EQ(f.out, "");
+        EXPECT_EQ(Names(dir.Path()), before);
+    }
+}
+
+TEST(CompareProgram, WritesThePageAndSaysWhere) {
+    test::TempDir dir;
+    test::MakeDirs(dir / "with space");
+    test::WriteBytes(dir / "with space\\a.json", GoldRecord());
+    test::WriteBytes(dir / "b.json", GoldRecord());
+
+    const Finished f = RunProgram("compare " + Quoted(dir / "with space\\a.json") + " " + Quoted(dir / "b.json"));
+
+    EXPECT_EQ(f.exitCode, static_cast<unsigned long>(cli::kExitOk)) << f.err;
+    EXPECT_EQ(f.err, "");
+    const std::string written = f.out.substr(0, f.out.find('\n'));
+    EXPECT_EQ(written.rfind(dir / "with space\\compare_", 0), 0u) << f.out;
+    EXPECT_EQ(f.out, written + "\n");
+    EXPECT_NE(test::ReadBytes(written).find("<td>a.json</td><td>b.json</td>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace fw

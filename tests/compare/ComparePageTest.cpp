@@ -1,0 +1,166 @@
+// The comparison page from records made here: its charts' bars, the table's changes, the marks
+// for missing results and differing facts, and that it needs nothing from outside.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "compare/ComparePage.h"
+
+namespace fw {
+namespace {
+
+using Runs = std::vector<std::vector<std::pair<std::string, double>>>;  // per run: demo and fps
+
+// A record with the given runs at each resolution; a demo missing from a run has no figure.
+compare::LoadedRecord Record(const std::string& name, const std::string& renderer,
+                             const std::map<std::string, Runs>& byResolution) {
+    compare::LoadedRecord loaded;
+    loaded.name = name;
+    record::RunRecord& r = loaded.record;
+    r.settings.renderer = renderer;
+    r.settings.detail = "Maximum Details";
+    r.system.processor = "Example CPU";
+    size_t runs = 0;
+    for (const auto& [resolution, list] : byResolution) runs = std::max(runs, list.size());
+    r.runs.resize(runs);
+    for (const auto& [resolution, list] : byResolution) {
+        const size_t x = resolution.find('x');
+        for (size_t i = 0; i < list.size(); ++i) {
+            record::PassRecord pass;
+            pass.resolution = resolution;
+            pass.width = std::stoi(resolution.substr(0, x));
+            pass.height = std::stoi(resolution.substr(x + 1));
+            for (const auto& [demo, fps] : list[i]) {
+                record::Result result;
+                result.demo = demo;
+                result.fps = fps;
+                pass.results.push_back(result);
+            }
+            r.runs[i].passes.push_back(pass);
+        }
+    }
+    return loaded;
+}
+
+struct Bar {
+    int record;
+    double height;
+};
+
+// The page's charts in order, each as its bars in order.
+std::vector<std::vector<Bar>> Charts(const std::string& page) {
+    std::vector<std::vector<Bar>> charts;
+    const std::regex bar(R"re(<rect class="bar r(\d+)" x="[-0-9.]+" y="[-0-9.]+" width="[0-9.]+" height="([0-9.]+)")re");
+    size_t at = 0;
+    while ((at = page.find("<svg", at)) != std::string::npos) {
+        const size_t end = page.find("</svg>", at);
+        const std::string svg = page.substr(at, end - at);
+        std::vector<Bar> bars;
+        for (std::sregex_iterator it(svg.begin(), svg.end(), bar), none; it != none; ++it) {
+            bars.push_back({std::stoi((*it)[1]), std::stod((*it)[2])});
+        }
+        charts.push_back(bars);
+        at = end;
+    }
+    return charts;
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// The cells of the table row of `demo` after the `n`th chart (1-based), as text.
+std::vector<std::string> TableRow(const std::string& page, int n, const std::string& demo) {
+    size_t at = 0;
+    for (int i = 0; i < n; ++i) at = page.find("<table class=\"figures\">", at + 1);
+    at = page.find("<th scope=\"row\">" + demo + "</th>", at);
+    const std::string row = page.substr(at, page.find("</tr>", at) - at);
+    std::vector<std::string> cells;
+    const std::regex cell(R"(<td[^>]*>(.*?)</td>)");
+    for (std::sregex_iterator it(row.begin(), row.end(), cell), none; it != none; ++it) cells.push_back((*it)[1]);
+    return cells;
+}
+
+TEST(ComparePage, TwoRecordsGiveABarPerRecordAndDemoInProportion) {
+    // B ran twice at 1024x768 and has no Torlan there; A ran once.
+    const std::vector<compare::LoadedRecord> records = {
+        Record("a.json", "Direct3D",
+               {{"1024x768", {{{"Botmatch - Rankin", 50}, {"Flyby - Torlan", 80}}}},
+                {"640x480", {{{"Botmatch - Rankin", 90}}}}}),
+        Record("b.json", "OpenGL",
+               {{"1024x768", {{{"Botmatch - Rankin", 54}}, {{"Botmatch - Rankin", 56}}}},
+                {"640x480", {{{"Botmatch - Rankin", 72}}}}}),
+    };
+    const std::string page = compare::ComparePage(records);
+
+    const auto charts = Charts(page);
+    ASSERT_EQ(charts.size(), 2u);
+    // Smallest resolution first; bars in demo order, records in order within a demo.
+    const struct {
+        size_t chart;
+        std::vector<int> records;
+        std::vector<double> fps;
+    } expected[] = {{0, {1, 2}, {90, 72}}, {1, {1, 2, 1}, {50, 55, 80}}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.chart);
+        const std::vector<Bar>& bars = charts[e.chart];
+        ASSERT_EQ(bars.size(), e.records.size());
+        for (size_t i = 0; i < bars.size(); ++i) {
+            EXPECT_EQ(bars[i].record, e.records[i]);
+            EXPECT_NEAR(bars[i].height / e.fps[i], bars[0].height / e.fps[0], 0.01) << "bar " << i;
+        }
+    }
+    EXPECT_EQ(Count(page, "<g class=\"missing r2\">"), 1u) << "B's Torlan at 1024x768";
+    EXPECT_EQ(Count(page, "<g class=\"missing r1\">"), 0u);
+    EXPECT_EQ(Count(page, "<g class=\"spread\">"), 1u) << "only B's two runs of Rankin have a spread";
+
+    EXPECT_EQ(TableRow(page, 1, "Botmatch - Rankin"),
+              (std::vector<std::string>{"90.00", "72.00", "-20.0 %"}));
+    EXPECT_EQ(TableRow(page, 2, "Botmatch - Rankin"),
+              (std::vector<std::string>{"50.00", "55.00 \xC2\xB1 1.41 <span class=\"muted\">(2 runs)</span>",
+                                        "+10.0 %"}));
+    EXPECT_EQ(TableRow(page, 2, "Flyby - Torlan"), (std::vector<std::string>{"80.00", "no result", ""}));
+
+    EXPECT_NE(page.find("<tr class=\"differs\"><th scope=\"row\">Renderer</th><td>Direct3D</td><td>OpenGL</td>"),
+              std::string::npos);
+    EXPECT_NE(page.find("<tr><th scope=\"row\">Processor</th><td>Example CPU</td><td>Example CPU</td>"),
+              std::string::npos);
+    EXPECT_NE(page.find("<tr><th scope=\"row\">File</th><td>a.json</td><td>b.json</td>"), std::string::npos)
+        << "a record's own name is not a difference to mark";
+}
+
+TEST(ComparePage, OneRecordAloneHasOneBarPerDemoAndNoChanges) {
+    const std::string page = compare::ComparePage(
+        {Record("only <one> & \"me\".json", "Direct3D",
+                {{"800x600", {{{"Botmatch - Rankin", 61.5}, {"Flyby - Rankin", 99}, {"Botmatch - Convoy", 40}}}}})});
+    const auto charts = Charts(page);
+    ASSERT_EQ(charts.size(), 1u);
+    ASSERT_EQ(charts[0].size(), 3u);
+    EXPECT_NEAR(charts[0][1].height / charts[0][0].height, 99 / 61.5, 0.001);
+    EXPECT_EQ(Count(page, "against 1"), 0u);
+    EXPECT_EQ(Count(page, "class=\"differs\""), 0u);
+    EXPECT_NE(page.find("only &lt;one&gt; &amp; &quot;me&quot;.json"), std::string::npos);
+    EXPECT_EQ(page.find("only <one>"), std::string::npos);
+}
+
+TEST(ComparePage, StandsAloneWithoutScriptOrAnythingFetched) {
+    const std::string page = compare::ComparePage(
+        {Record("a.json", "Direct3D", {{"800x600", {{{"Botmatch - Rankin", 61.5}}}}}),
+         Record("b.json", "Direct3D", {})});
+    EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">", 0), 0u);
+    for (const char* outside : {"<script", "http:", "https:", "src=", "href=", "url(", "@import", "<link"}) {
+        EXPECT_EQ(page.find(outside), std::string::npos) << outside;
+    }
+    EXPECT_EQ(Charts(page).size(), 1u);
+    EXPECT_EQ(Count(page, "<g class=\"missing r2\">"), 1u) << "a record without any pass has no result anywhere";
+}
+
+}  // namespace
+}  // namespace fw
