@@ -17,12 +17,12 @@
 #include "runner/BenchmarkStart.h"
 #include "runner/Passes.h"
 #include "settings/SettingsFile.h"
-#include "standin/StandInGame.h"
+#include "support/StandInGame.h"
 #include "support/TestSupport.h"
 #include "sys/MessageLoop.h"
 #include "ui/ControlIds.h"
 #include "ui/MainWindow.h"
-#include "WindowProbe.h"
+#include "support/WindowProbe.h"
 
 namespace fw {
 namespace {

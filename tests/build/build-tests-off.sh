@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Configures and builds a tree with the tests off, as the README's Windows build does. The tree
+# is kept between runs, so that a second run only builds what changed; configuring again
+# still reads every CMakeLists.txt.
+# Usage: build-tests-off.sh CMAKE SOURCE BUILD GENERATOR [cmake arguments...]
+set -euo pipefail
+cmake=$1
+source=$2
+build=$3
+generator=$4
+shift 4
+if [ -f "$build/CMakeCache.txt" ] && ! grep -qx "CMAKE_GENERATOR:INTERNAL=$generator" "$build/CMakeCache.txt"; then
+  rm -rf "$build"
+fi
+"$cmake" -S "$source" -B "$build" -G "$generator" "$@"
+"$cmake" --build "$build" --parallel 2
