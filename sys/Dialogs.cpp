@@ -5,7 +5,11 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <memory>
+#include <type_traits>
 #include <vector>
+
+#include "sys/Com.h"
 
 namespace fw::sys {
 
@@ -49,21 +53,25 @@ public:
     }
 };
 
+// The shell hands out item lists in COM's task memory.
+struct TaskMemFree {
+    void operator()(void* p) const { CoTaskMemFree(p); }
+};
+using UniqueItemList = std::unique_ptr<std::remove_pointer_t<PIDLIST_ABSOLUTE>, TaskMemFree>;
+
 class WinFolderPicker : public FolderPicker {
 public:
     std::string PickFolder(void* ownerWindow, const std::string& caption) override {
-        HRESULT init = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        ScopedCom com;
         BROWSEINFOA bi{};
         bi.hwndOwner = static_cast<HWND>(ownerWindow);
         bi.lpszTitle = caption.c_str();
         bi.ulFlags = BIF_RETURNONLYFSDIRS;
         std::string result;
-        if (PIDLIST_ABSOLUTE pidl = SHBrowseForFolderA(&bi)) {
+        if (UniqueItemList pidl{SHBrowseForFolderA(&bi)}) {
             char path[MAX_PATH] = {};
-            if (SHGetPathFromIDListA(pidl, path)) result = path;
-            CoTaskMemFree(pidl);
+            if (SHGetPathFromIDListA(pidl.get(), path)) result = path;
         }
-        if (SUCCEEDED(init)) CoUninitialize();
         return result;
     }
 };

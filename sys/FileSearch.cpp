@@ -8,12 +8,11 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <condition_variable>
 #include <deque>
-#include <mutex>
 #include <vector>
 
 #include "sys/Handle.h"
+#include "sys/Sync.h"
 
 namespace fw::sys {
 
@@ -111,21 +110,6 @@ private:
     std::vector<std::wstring> masks_;
 };
 
-class FindHandle {
-public:
-    explicit FindHandle(HANDLE h) : h_(h) {}
-    ~FindHandle() {
-        if (h_ != INVALID_HANDLE_VALUE) FindClose(h_);
-    }
-    FindHandle(const FindHandle&) = delete;
-    FindHandle& operator=(const FindHandle&) = delete;
-    explicit operator bool() const { return h_ != INVALID_HANDLE_VALUE; }
-    HANDLE get() const { return h_; }
-
-private:
-    HANDLE h_;
-};
-
 struct Folder {
     enum class State { Pending, Listing, Listed };
 
@@ -141,65 +125,79 @@ struct Folder {
 // Everything one search shares between the calling thread and its helpers.
 class Walk {
 public:
-    explicit Walk(const NameMatcher& matcher) : matcher_(matcher) {}
+    Walk(const NameMatcher& matcher, DirectoryListing listing) : matcher_(matcher), listing_(listing) {}
+
+    // Helpers need both events; without them the calling thread walks alone.
+    bool CanShare() const { return static_cast<bool>(work_) && static_cast<bool>(listed_); }
 
     void AddRoot(Folder* root) { pending_.push_back(root); }
 
     // The calling thread's side: the folder listed, by this thread or a helper.
     void WaitListed(Folder* f) {
-        std::unique_lock<std::mutex> lock(mutex_);
+        ScopedLock lock(section_);
         if (f->state == Folder::State::Pending) {
             auto it = std::find(pending_.begin(), pending_.end(), f);
             if (it != pending_.end()) pending_.erase(it);
             f->state = Folder::State::Listing;
-            lock.unlock();
+            lock.Unlock();
             List(f, true);
             return;
         }
-        listed_.wait(lock, [f] { return f->state == Folder::State::Listed; });
+        // Only this thread waits on `listed_`, and a helper sets it after every folder it lists:
+        // a set that comes between the look and the wait is kept for the wait.
+        while (f->state != Folder::State::Listed) {
+            lock.Unlock();
+            listed_.Wait();
+            lock.Lock();
+        }
     }
 
     void HelperLoop() {
         for (;;) {
             Folder* f = nullptr;
             {
-                std::unique_lock<std::mutex> lock(mutex_);
-                work_.wait(lock, [this] { return finished_ || !pending_.empty(); });
+                ScopedLock lock(section_);
                 if (finished_) return;
-                f = pending_.back();
-                pending_.pop_back();
-                f->state = Folder::State::Listing;
+                if (pending_.empty()) {
+                    // Under the lock, so that no addition or Finish can slip in between: each
+                    // of them sets the event again.
+                    work_.Reset();
+                } else {
+                    f = pending_.back();
+                    pending_.pop_back();
+                    f->state = Folder::State::Listing;
+                }
             }
-            List(f, false);
+            if (f == nullptr) {
+                work_.Wait();
+            } else {
+                List(f, false);
+            }
         }
     }
 
     void Finish() {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            finished_ = true;
-        }
-        work_.notify_all();
+        ScopedLock lock(section_);
+        finished_ = true;
+        work_.Set();
     }
 
 private:
     void List(Folder* f, bool byCaller) {
         ReadFolder(*f);
-        bool more = false;
         {
-            std::lock_guard<std::mutex> lock(mutex_);
+            ScopedLock lock(section_);
             // Keep the pending list in walk order: a folder's subfolders come right after it.
             if (byCaller) {
                 for (auto it = f->subfolders.rbegin(); it != f->subfolders.rend(); ++it) pending_.push_front(it->get());
             } else {
                 for (auto& s : f->subfolders) pending_.push_back(s.get());
             }
-            more = !f->subfolders.empty();
+            if (!f->subfolders.empty()) work_.Set();
             // From here on the calling thread may report and release `f`.
             f->state = Folder::State::Listed;
         }
-        if (more) work_.notify_all();
-        if (!byCaller) listed_.notify_all();
+        if (!byCaller) listed_.Set();
     }
 
     void ReadFolder(Folder& f) const {
@@ -207,8 +205,11 @@ private:
         // Beyond MAX_PATH a drive path needs the long form.
         if (pattern.size() >= MAX_PATH && pattern.size() > 2 && pattern[1] == L':') pattern = L"\\\\?\\" + pattern;
         WIN32_FIND_DATAW fd;
-        FindHandle find(FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &fd, FindExSearchNameMatch, nullptr,
-                                         FIND_FIRST_EX_LARGE_FETCH));
+        // The fast form skips the short names and fetches in large blocks; Windows before 7
+        // refuses it (ERROR_INVALID_PARAMETER).
+        const bool fast = listing_ == DirectoryListing::Fast;
+        UniqueFindHandle find(FindFirstFileExW(pattern.c_str(), fast ? FindExInfoBasic : FindExInfoStandard, &fd,
+                                               FindExSearchNameMatch, nullptr, fast ? FIND_FIRST_EX_LARGE_FETCH : 0));
         if (!find) return;  // a folder that cannot be opened is passed over
         do {
             if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
@@ -224,10 +225,11 @@ private:
     }
 
     const NameMatcher& matcher_;
-    std::mutex mutex_;
-    std::condition_variable work_;    // helpers: pending folders or the end
-    std::condition_variable listed_;  // calling thread: a helper has listed a folder
-    std::deque<Folder*> pending_;     // not yet taken, in walk order
+    const DirectoryListing listing_;
+    CriticalSection section_;
+    Event work_{Event::Kind::ManualReset};  // helpers: set while folders are pending or at the end
+    Event listed_{Event::Kind::AutoReset};  // calling thread: a helper has listed a folder
+    std::deque<Folder*> pending_;           // not yet taken, in walk order
     bool finished_ = false;
 };
 
@@ -236,9 +238,22 @@ DWORD WINAPI RunHelper(void* walk) {
     return 0;
 }
 
+DirectoryListing SystemListing() {
+    static const DirectoryListing listing = [] {
+        OSVERSIONINFOW v{};
+        v.dwOSVersionInfoSize = sizeof v;
+        // Systems that report an older version than their own (compatibility settings) still
+        // report 6.2 or more from Windows 8 on, so the answer holds.
+        if (!GetVersionExW(&v)) return DirectoryListing::Compatible;
+        return detail::ListingForVersion(v.dwMajorVersion, v.dwMinorVersion);
+    }();
+    return listing;
+}
+
 class WinFileSearch : public FileSearch {
 public:
-    explicit WinFileSearch(unsigned threads) : threads_(threads) {}
+    WinFileSearch(unsigned threads, DirectoryListing listing)
+        : threads_(threads), listing_(listing == DirectoryListing::Automatic ? SystemListing() : listing) {}
 
     void Execute(const std::string& names, const std::string& locations) override {
         const NameMatcher matcher(names);
@@ -248,14 +263,14 @@ public:
             if (r.back() != '\\' && r.back() != '/') r += '\\';
         }
         std::vector<std::unique_ptr<Folder>> rootFolders;
-        Walk walk(matcher);
+        Walk walk(matcher, listing_);
         for (const std::string& r : roots) {
             rootFolders.push_back(std::make_unique<Folder>(Widen(r), 0));
             walk.AddRoot(rootFolders.back().get());
         }
 
         std::vector<UniqueHandle> helpers;
-        unsigned wanted = roots.empty() ? 1 : ThreadCount();
+        unsigned wanted = roots.empty() || !walk.CanShare() ? 1 : ThreadCount();
         for (unsigned i = 1; i < wanted; ++i) {
             UniqueHandle h(CreateThread(nullptr, 64 * 1024, RunHelper, &walk, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr));
             if (!h) break;  // fewer helpers only make it slower
@@ -318,11 +333,20 @@ private:
     }
 
     unsigned threads_;
+    DirectoryListing listing_;  // Fast or Compatible
 };
 
 }  // namespace
 
-std::unique_ptr<FileSearch> CreateFileSearch() { return std::make_unique<WinFileSearch>(0); }
-std::unique_ptr<FileSearch> CreateFileSearch(unsigned threads) { return std::make_unique<WinFileSearch>(threads); }
+namespace detail {
+DirectoryListing ListingForVersion(unsigned long major, unsigned long minor) {
+    return major > 6 || (major == 6 && minor >= 1) ? DirectoryListing::Fast : DirectoryListing::Compatible;
+}
+}  // namespace detail
+
+std::unique_ptr<FileSearch> CreateFileSearch() { return CreateFileSearch(0); }
+std::unique_ptr<FileSearch> CreateFileSearch(unsigned threads, DirectoryListing listing) {
+    return std::make_unique<WinFileSearch>(threads, listing);
+}
 
 }  // namespace fw::sys

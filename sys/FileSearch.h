@@ -32,10 +32,21 @@ protected:
     FinishHandler onFinish_;
 };
 
+// How folders are listed. Fast: basic information in large fetches, which Windows 7 brought
+// (older systems refuse the call). Compatible: the standard form every version has.
+// Automatic: Fast where the system has it, decided once per process by its version.
+enum class DirectoryListing { Automatic, Fast, Compatible };
+
 // The real search; folders are listed on as many threads as there are processors (at most 4),
 // the calling thread included, and reported in the same order as by one thread.
 std::unique_ptr<FileSearch> CreateFileSearch();
-// The same with a fixed number of threads (1: the calling thread alone), for measuring.
-std::unique_ptr<FileSearch> CreateFileSearch(unsigned threads);
+// The same with a fixed number of threads (1: the calling thread alone; 0: as many as above)
+// and a chosen way of listing, for measuring and testing.
+std::unique_ptr<FileSearch> CreateFileSearch(unsigned threads, DirectoryListing listing = DirectoryListing::Automatic);
+
+namespace detail {
+// What Automatic picks on Windows `major`.`minor`.
+DirectoryListing ListingForVersion(unsigned long major, unsigned long minor);
+}  // namespace detail
 
 }  // namespace fw::sys

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace fw::sys {
 
@@ -19,15 +20,23 @@ void ProcessPendingMessages() {
     }
 }
 
+namespace detail {
+unsigned RemainingMs(unsigned long start, unsigned long now, unsigned timeoutMs) {
+    // The difference of two 32-bit ticks is the time between them also across the wrap.
+    const std::uint32_t elapsed = static_cast<std::uint32_t>(now) - static_cast<std::uint32_t>(start);
+    return elapsed >= timeoutMs ? 0 : timeoutMs - elapsed;
+}
+}  // namespace detail
+
 bool PumpMessagesUntil(const std::function<bool()>& done, unsigned timeoutMs) {
-    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+    // GetTickCount64 came with Vista; the 32-bit count serves any wait shorter than its wrap.
+    const DWORD start = GetTickCount();
     for (;;) {
         ProcessPendingMessages();
         if (done()) return true;
-        ULONGLONG now = GetTickCount64();
-        if (now >= deadline) return false;
-        DWORD wait = static_cast<DWORD>(std::min<ULONGLONG>(deadline - now, 20));
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, wait, QS_ALLINPUT);
+        const unsigned left = detail::RemainingMs(start, GetTickCount(), timeoutMs);
+        if (left == 0) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, std::min(left, 20u), QS_ALLINPUT);
     }
 }
 

@@ -14,4 +14,10 @@ bool PumpMessagesUntil(const std::function<bool()>& done, unsigned timeoutMs);
 // Blocks the thread for `ms` milliseconds without handling messages.
 void Pause(unsigned ms);
 
+namespace detail {
+// What is left of `timeoutMs` counted from tick `start` at tick `now`, on the 32-bit tick count
+// that wraps to 0 every 49.7 days; 0 once the time is up.
+unsigned RemainingMs(unsigned long start, unsigned long now, unsigned timeoutMs);
+}  // namespace detail
+
 }  // namespace fw::sys

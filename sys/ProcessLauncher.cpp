@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "sys/Handle.h"
+#include "sys/Sync.h"
 
 namespace fw::sys {
 
@@ -40,19 +41,18 @@ DWORD WINAPI WaitForEnd(void* param) {
 class WinLauncher : public ProcessLauncher {
 public:
     WinLauncher() {
-        stop_.reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
         if (RegisterSinkClass()) {
-            sink_ = CreateWindowExA(0, kSinkClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                    GetModuleHandleA(nullptr), nullptr);
+            sink_.reset(CreateWindowExA(0, kSinkClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                        GetModuleHandleA(nullptr), nullptr));
         }
-        if (sink_ != nullptr) SetWindowLongPtrA(sink_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        if (sink_) SetWindowLongPtrA(sink_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     }
 
     ~WinLauncher() override {
-        if (sink_ != nullptr) {
+        if (sink_) {
             // An end already posted finds no launcher behind the window.
-            SetWindowLongPtrA(sink_, GWLP_USERDATA, 0);
-            DestroyWindow(sink_);
+            SetWindowLongPtrA(sink_.get(), GWLP_USERDATA, 0);
+            sink_.reset();
         }
         StopWaiting();
     }
@@ -64,7 +64,7 @@ public:
         if (running_) {
             return Status::Failed("Cannot run " + program + ": " + kStillRunning);
         }
-        if (sink_ == nullptr || !stop_) {
+        if (!sink_ || !stop_) {
             return Status::Failed("Cannot run " + program + ": the launcher could not be set up");
         }
         // Quoted, so that "C:\Game Dir\x.bat" cannot start "C:\Game.exe".
@@ -92,8 +92,8 @@ public:
         UniqueHandle mainThread(pi.hThread);
         process_.reset(pi.hProcess);
 
-        ResetEvent(stop_.get());
-        job_ = WaitJob{process_.get(), stop_.get(), sink_, ++runNumber_};
+        stop_.Reset();
+        job_ = WaitJob{process_.get(), stop_.get(), sink_.get(), ++runNumber_};
         waiter_.reset(CreateThread(nullptr, 64 * 1024, WaitForEnd, &job_, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr));
         if (!waiter_) {
             Status s = LastErrorStatus("Started " + program + " but cannot wait for its end");
@@ -139,7 +139,7 @@ private:
     // Lets the wait thread go without ending the process.
     void StopWaiting() {
         if (waiter_) {
-            SetEvent(stop_.get());
+            stop_.Set();
             WaitForSingleObject(waiter_.get(), INFINITE);
             waiter_.reset();
         }
@@ -147,10 +147,10 @@ private:
         running_ = false;
     }
 
-    UniqueHandle stop_;
+    Event stop_{Event::Kind::ManualReset};  // lets the wait thread go
     UniqueHandle process_;
     UniqueHandle waiter_;
-    HWND sink_ = nullptr;
+    ScopedWindow sink_;  // message-only, on the creating thread
     WaitJob job_;
     LPARAM runNumber_ = 0;
     bool running_ = false;

@@ -4,24 +4,11 @@
 
 #include <vector>
 
+#include "sys/Handle.h"
+
 namespace fw::sys {
 
 namespace {
-
-class RegKey {
-public:
-    RegKey() = default;
-    ~RegKey() {
-        if (key_ != nullptr) RegCloseKey(key_);
-    }
-    RegKey(const RegKey&) = delete;
-    RegKey& operator=(const RegKey&) = delete;
-    HKEY* out() { return &key_; }
-    HKEY get() const { return key_; }
-
-private:
-    HKEY key_ = nullptr;
-};
 
 HKEY RootHandle(RootKey root) {
     switch (root) {
@@ -37,7 +24,7 @@ public:
     std::optional<std::string> ReadDefaultValue(RootKey root, const std::string& subKey) override {
         std::string path = subKey;
         while (!path.empty() && path.front() == '\\') path.erase(0, 1);
-        RegKey key;
+        UniqueRegKey key;
         if (RegOpenKeyExA(RootHandle(root), path.c_str(), 0, KEY_READ, key.out()) != ERROR_SUCCESS) {
             return std::nullopt;
         }

@@ -1,22 +1,22 @@
 #include "ui/Buttons.h"
 
+#include "sys/Handle.h"
+
 namespace fw::ui {
 
 namespace {
 
 void FillSolid(HDC dc, const RECT& r, COLORREF color) {
-    HBRUSH brush = CreateSolidBrush(color);
-    FillRect(dc, &r, brush);
-    DeleteObject(brush);
+    sys::ScopedGdiObj<HBRUSH> brush(CreateSolidBrush(color));
+    FillRect(dc, &r, brush.get());
 }
 
 void Frame(HDC dc, RECT r, COLORREF color, int thickness) {
-    HBRUSH brush = CreateSolidBrush(color);
+    sys::ScopedGdiObj<HBRUSH> brush(CreateSolidBrush(color));
     for (int i = 0; i < thickness; ++i) {
-        FrameRect(dc, &r, brush);
+        FrameRect(dc, &r, brush.get());
         InflateRect(&r, -1, -1);
     }
-    DeleteObject(brush);
 }
 
 }  // namespace
@@ -82,12 +82,13 @@ bool CommandButton::OnDrawItem(const DRAWITEMSTRUCT& item) {
     std::string text = Text();
     RECT textRect = r;
     if (pressed) OffsetRect(&textRect, 1, 1);
-    HGDIOBJ oldFont = SelectObject(dc, font_);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, disabled ? GetSysColor(COLOR_GRAYTEXT) : textColor_);
-    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &textRect,
-              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(dc, oldFont);
+    {
+        sys::ScopedSelectObject font(dc, font_);
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, disabled ? GetSysColor(COLOR_GRAYTEXT) : textColor_);
+        DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &textRect,
+                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    }
     if (focused && !disabled) {
         RECT focus = r;
         InflateRect(&focus, -4, -4);

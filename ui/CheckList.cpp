@@ -1,5 +1,7 @@
 #include "ui/CheckList.h"
 
+#include "sys/Handle.h"
+
 namespace fw::ui {
 
 namespace {
@@ -83,12 +85,11 @@ bool CheckList::OnDrawItem(const DRAWITEMSTRUCT& item) {
         LRESULT length = SendMessageA(item.hwndItem, LB_GETTEXTLEN, item.itemID, 0);
         if (length >= 0 && length < static_cast<LRESULT>(sizeof text)) {
             SendMessageA(item.hwndItem, LB_GETTEXT, item.itemID, reinterpret_cast<LPARAM>(text));
-            HGDIOBJ oldFont = SelectObject(dc, font_);
+            sys::ScopedSelectObject font(dc, font_);
             SetBkMode(dc, TRANSPARENT);
             SetTextColor(dc, GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
             RECT textRect{box.right + kTextGap, r.top, r.right, r.bottom};
             DrawTextA(dc, text, static_cast<int>(length), &textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-            SelectObject(dc, oldFont);
         }
         if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &r);
     } else if (item.itemAction & ODA_FOCUS) {

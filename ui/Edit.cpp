@@ -27,6 +27,8 @@ HWND Edit::Create(const Args& args) {
                               client.right - side, 0, side, side, hwnd,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.buttonId)), GetModuleHandleA(nullptr),
                               nullptr);
+    // A box without its button fails as a whole, the button's reason left as the last error.
+    if (button_ == nullptr) return nullptr;
     SendMessageA(button_, WM_SETFONT, reinterpret_cast<WPARAM>(args.font), FALSE);
     SendMessageA(hwnd, EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, side + 1));
     return hwnd;

@@ -25,6 +25,7 @@ public:
         bool handCursor = false;
         int buttonId = 0;  // 0: no picker button
     };
+    // Null when the box or its button could not be made.
     HWND Create(const Args& args);
 
     HWND Button() const { return button_; }

@@ -34,17 +34,19 @@ HFONT MakeFont(const char* face, int height, int weight) {
 }  // namespace
 
 FormFonts::FormFonts() {
-    HDC screen = GetDC(nullptr);
-    // 8 point is 11 pixels at 96 dots per inch.
-    const int height = -MulDiv(kFontPoints, GetDeviceCaps(screen, LOGPIXELSY), 72);
-    face_ = kFontFaces[0];
-    for (const char* face : kFontFaces) {
-        if (FaceInstalled(screen, face)) {
-            face_ = face;
-            break;
+    int height = 0;
+    {
+        sys::ScopedGetDC screen(nullptr);
+        // 8 point is 11 pixels at 96 dots per inch.
+        height = -MulDiv(kFontPoints, GetDeviceCaps(screen.get(), LOGPIXELSY), 72);
+        face_ = kFontFaces[0];
+        for (const char* face : kFontFaces) {
+            if (FaceInstalled(screen.get(), face)) {
+                face_ = face;
+                break;
+            }
         }
     }
-    ReleaseDC(nullptr, screen);
     normal_.reset(MakeFont(face_.c_str(), height, FW_NORMAL));
     bold_.reset(MakeFont(face_.c_str(), height, FW_BOLD));
 }

@@ -1,5 +1,7 @@
 #include "ui/GradientCaption.h"
 
+#include "sys/Handle.h"
+
 namespace fw::ui {
 
 GradientBand GradientStep(int step, int width) {
@@ -27,18 +29,16 @@ bool GradientCaption::OnDrawItem(const DRAWITEMSTRUCT& item) {
         GradientBand band = GradientStep(step, width);
         if (band.right <= band.left) continue;
         RECT part{r.left + band.left, r.top, r.left + band.right, r.bottom};
-        HBRUSH brush = CreateSolidBrush(RGB(band.grey, band.grey, band.grey));
-        FillRect(item.hDC, &part, brush);
-        DeleteObject(brush);
+        sys::ScopedGdiObj<HBRUSH> brush(CreateSolidBrush(RGB(band.grey, band.grey, band.grey)));
+        FillRect(item.hDC, &part, brush.get());
     }
     std::string caption = Text();
-    HGDIOBJ oldFont = SelectObject(item.hDC, font_);
+    sys::ScopedSelectObject font(item.hDC, font_);
     SetBkMode(item.hDC, TRANSPARENT);
     SetTextColor(item.hDC, RGB(255, 255, 255));
     RECT text{r.left + kCaptionLeft, r.top + kCaptionTop, r.right, r.bottom};
     DrawTextA(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &text,
               DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(item.hDC, oldFont);
     return true;
 }
 

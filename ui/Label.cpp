@@ -1,5 +1,7 @@
 #include "ui/Label.h"
 
+#include "sys/Handle.h"
+
 namespace fw::ui {
 
 HWND Label::Create(const Args& args) {
@@ -39,19 +41,19 @@ void Label::FitToText() {
     HWND hwnd = Hwnd();
     std::string text = Text();
     // A memory DC measures the same and, unlike a window's, needs no trip to the Wine server.
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ oldFont = SelectObject(dc, font_);
     TEXTMETRICA tm;
-    GetTextMetricsA(dc, &tm);
-    RECT r{0, 0, 0, 0};
     int width = 0;
-    if (!text.empty()) {
-        // Measured as the control draws it: an ampersand pair counts as one character.
-        DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_SINGLELINE | DT_LEFT);
-        width = r.right - r.left;
+    {
+        sys::ScopedMemoryDC dc(nullptr);
+        sys::ScopedSelectObject font(dc.get(), font_);
+        GetTextMetricsA(dc.get(), &tm);
+        if (!text.empty()) {
+            // Measured as the control draws it: an ampersand pair counts as one character.
+            RECT r{0, 0, 0, 0};
+            DrawTextA(dc.get(), text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_SINGLELINE | DT_LEFT);
+            width = r.right - r.left;
+        }
     }
-    SelectObject(dc, oldFont);
-    DeleteDC(dc);
     SetWindowPos(hwnd, nullptr, 0, 0, width, tm.tmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -62,12 +64,12 @@ void Label::GrowToWrappedText(int minHeight) {
     std::string text = Text();
     RECT client;
     GetClientRect(hwnd, &client);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ oldFont = SelectObject(dc, font_);
     RECT r{0, 0, client.right, 0};
-    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_WORDBREAK | DT_LEFT);
-    SelectObject(dc, oldFont);
-    DeleteDC(dc);
+    {
+        sys::ScopedMemoryDC dc(nullptr);
+        sys::ScopedSelectObject font(dc.get(), font_);
+        DrawTextA(dc.get(), text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_WORDBREAK | DT_LEFT);
+    }
     if (r.bottom > minHeight) {
         SetWindowPos(hwnd, nullptr, 0, 0, client.right, r.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }

@@ -1,5 +1,7 @@
 #include "ui/MainControls.h"
 
+#include <utility>
+
 #include "ui/Layout.h"
 #include "ui/res/ResourceIds.h"
 
@@ -13,9 +15,13 @@ HWND ParentOf(HWND window, const LayoutRow& row) {
     return row.parent == 0 ? window : GetDlgItem(window, row.parent);
 }
 
+// Why control `id` could not be made: to be called right after its Create failed, before any
+// other call replaces the system's last error.
+sys::Status CannotCreate(ControlId id) { return sys::LastErrorStatus(Row(id).name); }
+
 }  // namespace
 
-bool CreateMainControls(HWND window, const FormFonts& fonts, const TForm1& form, MainControls& c) {
+sys::Status CreateMainControls(HWND window, const FormFonts& fonts, const TForm1& form, MainControls& c) {
     const HFONT font = fonts.Normal();
     const HFONT bold = fonts.Bold();
     c.ImageList1.Load(FW_RES_GLYPH);
@@ -65,7 +71,7 @@ bool CreateMainControls(HWND window, const FormFonts& fonts, const TForm1& form,
         return b.Create(args) != nullptr;
     };
 
-    bool ok = true;
+    // The first control that cannot be made ends the work: later ones may sit inside it.
     // Above everything below the banner, so that when shown it covers those controls.
     {
         Panel::Args p;
@@ -73,9 +79,9 @@ bool CreateMainControls(HWND window, const FormFonts& fonts, const TForm1& form,
         p.id = kIdHidePanel;
         p.at = Row(kIdHidePanel).at;
         p.visible = false;
-        ok &= c.HidePanel.Create(p) != nullptr;
+        if (!c.HidePanel.Create(p)) return CannotCreate(kIdHidePanel);
     }
-    ok &= button(c.RzButton3, kIdRzButton3, bold, kRed, false);
+    if (!button(c.RzButton3, kIdRzButton3, bold, kRed, false)) return CannotCreate(kIdRzButton3);
 
     // The rest in keyboard order first, then what takes no focus.
     {
@@ -90,12 +96,13 @@ bool CreateMainControls(HWND window, const FormFonts& fonts, const TForm1& form,
         g.itemHeight = kRadioItemHeight;
         g.itemSpacing = kDetailItemSpacing;
         g.itemWidth = g.at.width - kDetailItemLeft - 8;
-        ok &= c.detailgroup.Create(g, form.detailgroup.Items()) != nullptr;
+        if (!c.detailgroup.Create(g, form.detailgroup.Items())) return CannotCreate(kIdDetailgroup);
     }
-    ok &= edit(c.custedit, kIdCustedit, plainBox(kIdCusteditButton));
+    if (!edit(c.custedit, kIdCustedit, plainBox(kIdCusteditButton))) return CannotCreate(kIdCustedit);
     // Below the items and the box inside the group: it hides only the group's frame.
-    ok &= c.Shape1.Create(c.detailgroup.Hwnd(), kIdShape1, Row(kIdShape1).at, Decoration::Look::WhiteRectangle) !=
-          nullptr;
+    if (!c.Shape1.Create(c.detailgroup.Hwnd(), kIdShape1, Row(kIdShape1).at, Decoration::Look::WhiteRectangle)) {
+        return CannotCreate(kIdShape1);
+    }
     {
         ComboList::Args a;
         a.parent = window;
@@ -103,23 +110,25 @@ bool CreateMainControls(HWND window, const FormFonts& fonts, const TForm1& form,
         a.at = Row(kIdRender).at;
         a.font = font;
         a.handCursor = true;
-        ok &= c.render.Create(a, form.render.Items()) != nullptr;
+        if (!c.render.Create(a, form.render.Items())) return CannotCreate(kIdRender);
     }
     {
         Edit::Args a = plainBox(kIdUt04demopathButton);
         a.textColor = kRed;
         a.readOnly = true;
-        ok &= edit(c.ut04demopath, kIdUt04demopath, a);
+        if (!edit(c.ut04demopath, kIdUt04demopath, a)) return CannotCreate(kIdUt04demopath);
     }
-    ok &= button(c.RzButton1, kIdRzButton1, font, RGB(0, 0, 0), true);
-    ok &= button(c.RzButton2, kIdRzButton2, bold, kRed, true);
+    if (!button(c.RzButton1, kIdRzButton1, font, RGB(0, 0, 0), true)) return CannotCreate(kIdRzButton1);
+    if (!button(c.RzButton2, kIdRzButton2, bold, kRed, true)) return CannotCreate(kIdRzButton2);
     // Above the results box, whose top row it overlaps.
-    ok &= c.RzToolButton2.Create(window, kIdRzToolButton2, Row(kIdRzToolButton2).at, Row(kIdRzToolButton2).text,
-                                 &c.ImageList1, 0) != nullptr;
+    if (!c.RzToolButton2.Create(window, kIdRzToolButton2, Row(kIdRzToolButton2).at, Row(kIdRzToolButton2).text,
+                                &c.ImageList1, 0)) {
+        return CannotCreate(kIdRzToolButton2);
+    }
     {
         Edit::Args a = plainBox(kIdResultspatheditButton);
         a.textColor = kRed;
-        ok &= edit(c.resultspathedit, kIdResultspathedit, a);
+        if (!edit(c.resultspathedit, kIdResultspathedit, a)) return CannotCreate(kIdResultspathedit);
     }
     {
         CheckList::Args a;
@@ -130,16 +139,16 @@ bool CreateMainControls(HWND window, const FormFonts& fonts, const TForm1& form,
         a.itemHeight = kListItemHeight;
         a.columns = 2;
         a.frame = false;
-        ok &= c.res.Create(a, form.res.Items()) != nullptr;
+        if (!c.res.Create(a, form.res.Items())) return CannotCreate(kIdRes);
         a.id = kIdDemolist;
         a.at = Row(kIdDemolist).at;
         a.columns = 1;
         a.frame = true;
         a.horizontalExtent = kDemolistHorizontalExtent;
-        ok &= c.demolist.Create(a, form.demolist.Items()) != nullptr;
+        if (!c.demolist.Create(a, form.demolist.Items())) return CannotCreate(kIdDemolist);
     }
     // Sits on its header strip, so above it.
-    ok &= c.custompipa.Create(window, kIdCustompipa, Row(kIdCustompipa).at, font) != nullptr;
+    if (!c.custompipa.Create(window, kIdCustompipa, Row(kIdCustompipa).at, font)) return CannotCreate(kIdCustompipa);
     {
         RadioGroup::Args g;
         g.parent = window;
@@ -155,48 +164,56 @@ bool CreateMainControls(HWND window, const FormFonts& fonts, const TForm1& form,
         g.itemSpacing = 2;
         g.itemWidth = (g.at.width - g.itemLeft) / 2;
         g.columns = 2;
-        ok &= c.RzRadioGroup1.Create(g, {"Flyby", "Botmach"}) != nullptr;
+        if (!c.RzRadioGroup1.Create(g, {"Flyby", "Botmach"})) return CannotCreate(kIdRzRadioGroup1);
     }
     {
         Edit::Args a = plainBox(0);
         a.alignRight = true;
-        ok &= edit(c.RzNumericEdit1, kIdRzNumericEdit1, a);
+        if (!edit(c.RzNumericEdit1, kIdRzNumericEdit1, a)) return CannotCreate(kIdRzNumericEdit1);
     }
     {
         Edit::Args a = plainBox(kIdDemoeditButton);
         a.handCursor = true;
-        ok &= edit(c.demoedit, kIdDemoedit, a);
+        if (!edit(c.demoedit, kIdDemoedit, a)) return CannotCreate(kIdDemoedit);
     }
-    ok &= c.Image1.Create(window, kIdImage1, Row(kIdImage1).at.left, Row(kIdImage1).at.top, FW_RES_BANNER) != nullptr;
-    ok &= label(c.Label1, kIdLabel1, RGB(0, 0, 0), true);
-    ok &= label(c.Label2, kIdLabel2, RGB(0, 0, 0), true);
-    ok &= label(c.Label3, kIdLabel3, RGB(0, 0, 0), false);
-    ok &= label(c.Label5, kIdLabel5, RGB(0, 0, 0), true);
+    if (!c.Image1.Create(window, kIdImage1, Row(kIdImage1).at.left, Row(kIdImage1).at.top, FW_RES_BANNER)) {
+        return CannotCreate(kIdImage1);
+    }
+    if (!label(c.Label1, kIdLabel1, RGB(0, 0, 0), true)) return CannotCreate(kIdLabel1);
+    if (!label(c.Label2, kIdLabel2, RGB(0, 0, 0), true)) return CannotCreate(kIdLabel2);
+    if (!label(c.Label3, kIdLabel3, RGB(0, 0, 0), false)) return CannotCreate(kIdLabel3);
+    if (!label(c.Label5, kIdLabel5, RGB(0, 0, 0), true)) return CannotCreate(kIdLabel5);
     {
         Panel::Args p;
         p.parent = window;
         p.id = kIdPanel1;
         p.at = Row(kIdPanel1).at;
         p.loweredBevel = true;
-        ok &= c.Panel1.Create(p) != nullptr;
+        if (!c.Panel1.Create(p)) return CannotCreate(kIdPanel1);
     }
-    ok &= label(c.Label4, kIdLabel4, kRed, true);
+    if (!label(c.Label4, kIdLabel4, kRed, true)) return CannotCreate(kIdLabel4);
     // Header strips lie below the controls that overlap them (custompipa, detailgroup) and
     // above the bevels.
-    ok &= caption(c.JvGradientCaption2, kIdJvGradientCaption2);
-    ok &= caption(c.JvGradientCaption1, kIdJvGradientCaption1);
-    ok &= caption(c.JvGradientCaption6, kIdJvGradientCaption6);
-    ok &= caption(c.JvGradientCaption3, kIdJvGradientCaption3);
-    ok &= caption(c.JvGradientCaption4, kIdJvGradientCaption4);
-    ok &= caption(c.JvGradientCaption5, kIdJvGradientCaption5);
-    ok &= c.Bevel1.Create(window, kIdBevel1, Row(kIdBevel1).at, Decoration::Look::BottomLine) != nullptr;
-    ok &= c.Bevel2.Create(window, kIdBevel2, Row(kIdBevel2).at, Decoration::Look::BottomLine) != nullptr;
+    for (auto [strip, id] : {std::pair{&c.JvGradientCaption2, kIdJvGradientCaption2},
+                             std::pair{&c.JvGradientCaption1, kIdJvGradientCaption1},
+                             std::pair{&c.JvGradientCaption6, kIdJvGradientCaption6},
+                             std::pair{&c.JvGradientCaption3, kIdJvGradientCaption3},
+                             std::pair{&c.JvGradientCaption4, kIdJvGradientCaption4},
+                             std::pair{&c.JvGradientCaption5, kIdJvGradientCaption5}}) {
+        if (!caption(*strip, id)) return CannotCreate(id);
+    }
+    if (!c.Bevel1.Create(window, kIdBevel1, Row(kIdBevel1).at, Decoration::Look::BottomLine)) {
+        return CannotCreate(kIdBevel1);
+    }
+    if (!c.Bevel2.Create(window, kIdBevel2, Row(kIdBevel2).at, Decoration::Look::BottomLine)) {
+        return CannotCreate(kIdBevel2);
+    }
 
     // Never changed by anyone.
     c.RzRadioGroup1.SetEnabled(false);
     for (size_t i = 0; i < c.RzRadioGroup1.Count(); ++i) c.RzRadioGroup1.SetItemEnabled(i, false);
     c.RzNumericEdit1.SetUsable(false);
-    return ok;
+    return sys::Status::Ok();
 }
 
 }  // namespace fw::ui

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/Unit1.h"
+#include "sys/Status.h"
 #include "ui/Buttons.h"
 #include "ui/CheckList.h"
 #include "ui/ComboList.h"
@@ -56,8 +57,8 @@ struct MainControls {
     Decoration Bevel2;
 };
 
-// Creates the controls on `window`, with the items of the form's lists. False when a window
-// could not be made.
-bool CreateMainControls(HWND window, const FormFonts& fonts, const TForm1& form, MainControls& c);
+// Creates the controls on `window`, with the items of the form's lists. When a window cannot be
+// made, stops there and fails with "<control's name>: <the system's reason>".
+sys::Status CreateMainControls(HWND window, const FormFonts& fonts, const TForm1& form, MainControls& c);
 
 }  // namespace fw::ui

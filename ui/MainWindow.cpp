@@ -19,6 +19,7 @@ namespace {
 const char kClassName[] = "TForm1";
 const DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 const char kMailtome1Caption[] = "Mail to me!";
+const char kControlsFailed[] = "The window's controls could not be created";
 
 bool RegisterFormClass(HINSTANCE instance, WNDPROC proc) {
     WNDCLASSEXA wc{};
@@ -43,7 +44,7 @@ bool CanFocus(HWND hwnd) { return hwnd != nullptr && IsWindow(hwnd) && IsWindowV
 struct MainWindow::Impl {
     TForm1& form;
     FormHandlers handlers;
-    HWND hwnd = nullptr;
+    sys::ScopedWindow window;  // from WM_NCCREATE until the window is gone
     FormFonts fonts;
     MainControls controls;
     PopupMenu pop;
@@ -59,13 +60,16 @@ struct MainWindow::Impl {
         if (msg == WM_NCCREATE) {
             self = static_cast<Impl*>(reinterpret_cast<CREATESTRUCTA*>(lp)->lpCreateParams);
             SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-            self->hwnd = hwnd;
+            self->window.reset(hwnd);
         }
         if (self != nullptr) return self->HandleMessage(msg, wp, lp);
         return DefWindowProcA(hwnd, msg, wp, lp);
     }
 
+    HWND Hwnd() const { return window.get(); }
+
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+        const HWND hwnd = Hwnd();
         LRESULT result = 0;
         if (Control::RouteToChild(msg, wp, lp, result)) return result;
         switch (msg) {
@@ -94,14 +98,14 @@ struct MainWindow::Impl {
             case WM_CLOSE:
                 // Closing is always allowed, also while a benchmark runs.
                 if (handlers.FormClose) handlers.FormClose();
-                DestroyWindow(hwnd);
+                window.reset();
                 return 0;
             case WM_DESTROY:
                 if (running) PostQuitMessage(0);
                 return 0;
             case WM_NCDESTROY:
                 SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
-                hwnd = nullptr;
+                window.release();
                 return 0;
         }
         return DefWindowProcA(hwnd, msg, wp, lp);
@@ -116,7 +120,7 @@ struct MainWindow::Impl {
     // make one the default button: press the focused one here, as Enter does on any button.
     void PressFocusedButton() {
         HWND focus = GetFocus();
-        if (focus == nullptr || !IsChild(hwnd, focus)) return;
+        if (focus == nullptr || !IsChild(Hwnd(), focus)) return;
         char className[16] = {};
         GetClassNameA(focus, className, sizeof className);
         if (lstrcmpiA(className, "Button") == 0 && (GetWindowLongA(focus, GWL_STYLE) & BS_TYPEMASK) == BS_OWNERDRAW) {
@@ -127,6 +131,7 @@ struct MainWindow::Impl {
     // Puts the focus on `preferred`, or on the first control of the keyboard order when that
     // cannot take it. While the window is not active, only remembers the choice.
     void FocusControl(HWND preferred) {
+        const HWND hwnd = Hwnd();
         if (hwnd == nullptr) return;
         HWND target = CanFocus(preferred) && IsChild(hwnd, preferred) ? preferred : GetNextDlgTabItem(hwnd, nullptr, FALSE);
         if (GetActiveWindow() == hwnd) {
@@ -158,7 +163,7 @@ MainWindow::MainWindow(TForm1& form, FormHandlers handlers) : impl_(new Impl(for
     const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
     CreateWindowExA(WS_EX_CONTROLPARENT, kClassName, FormCaption().c_str(), kStyle, left, top, width, height, nullptr,
                     nullptr, instance, impl_.get());
-    HWND hwnd = impl_->hwnd;
+    HWND hwnd = impl_->Hwnd();
     if (hwnd == nullptr) {
         impl_->failure = sys::LastErrorStatus("The window could not be created");
         return;
@@ -167,9 +172,10 @@ MainWindow::MainWindow(TForm1& form, FormHandlers handlers) : impl_(new Impl(for
 
     impl_->pop.Add(kIdMailtome1, kMailtome1Caption);
     impl_->pop.Add(kIdSiteLink1, kMakerWebAddress);
-    if (!CreateMainControls(hwnd, impl_->fonts, form, impl_->controls)) {
-        impl_->failure = sys::LastErrorStatus("The window's controls could not be created");
-        DestroyWindow(hwnd);
+    sys::Status controls = CreateMainControls(hwnd, impl_->fonts, form, impl_->controls);
+    if (!controls) {
+        impl_->failure = sys::Status::Failed(std::string(kControlsFailed) + ": " + controls.message());
+        impl_->window.reset();
         return;
     }
     Impl* impl = impl_.get();
@@ -184,11 +190,12 @@ MainWindow::MainWindow(TForm1& form, FormHandlers handlers) : impl_(new Impl(for
 MainWindow::~MainWindow() {
     impl_->binding.reset();
     if (impl_->form.services().host == this) impl_->form.services().host = nullptr;
-    if (impl_->hwnd != nullptr) DestroyWindow(impl_->hwnd);
+    // While the controls' objects still live: they hear their windows go.
+    impl_->window.reset();
 }
 
 void MainWindow::Show() {
-    HWND hwnd = impl_->hwnd;
+    HWND hwnd = impl_->Hwnd();
     if (hwnd == nullptr) return;
     ShowWindow(hwnd, SW_SHOWNORMAL);
     UpdateWindow(hwnd);
@@ -196,7 +203,7 @@ void MainWindow::Show() {
 }
 
 int MainWindow::Run() {
-    if (impl_->hwnd == nullptr) {
+    if (impl_->Hwnd() == nullptr) {
         MessageBoxA(nullptr, impl_->failure.message().c_str(), "Framewright", MB_OK | MB_ICONERROR);
         return 1;
     }
@@ -206,7 +213,7 @@ int MainWindow::Run() {
     int code = 0;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
         // Tab and arrow keys move through the controls, as in a dialog.
-        if (impl_->hwnd != nullptr && IsDialogMessageA(impl_->hwnd, &msg)) continue;
+        if (impl_->Hwnd() != nullptr && IsDialogMessageA(impl_->Hwnd(), &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
@@ -217,11 +224,13 @@ int MainWindow::Run() {
 
 std::string MainWindow::FontFace() const { return impl_->fonts.Face(); }
 
-void* MainWindow::Handle() { return impl_->hwnd; }
+const sys::Status& MainWindow::Failure() const { return impl_->failure; }
+
+void* MainWindow::Handle() { return impl_->Hwnd(); }
 
 void MainWindow::Repaint() {
-    if (impl_->hwnd != nullptr) {
-        RedrawWindow(impl_->hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    if (impl_->Hwnd() != nullptr) {
+        RedrawWindow(impl_->Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Unit1.h"
+#include "sys/Status.h"
 #include "ui/FormHandlers.h"
 
 namespace fw::ui {
@@ -33,6 +34,9 @@ public:
 
     // The face of the window's font: "MS Sans Serif", or the stand-in used in its absence.
     std::string FontFace() const;
+    // Why there is no window (what Run shows), e.g. "The window's controls could not be
+    // created: res: <the system's reason>"; ok when there is one.
+    const sys::Status& Failure() const;
 
     void* Handle() override;
     void Repaint() override;

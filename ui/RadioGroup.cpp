@@ -26,6 +26,8 @@ HWND RadioGroup::Create(const Args& args, const std::vector<std::string>& items)
                                     args.itemHeight, group,
                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.firstItemId + static_cast<int>(i))),
                                     GetModuleHandleA(nullptr), nullptr);
+        // A group without all its items fails as a whole, the item's reason left as the last error.
+        if (item == nullptr) return nullptr;
         SendMessageA(item, WM_SETFONT, reinterpret_cast<WPARAM>(args.font), FALSE);
         items_.push_back(item);
     }

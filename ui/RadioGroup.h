@@ -28,6 +28,7 @@ public:
         int itemWidth = 0;    // also the column width
         int columns = 1;      // items fill the rows left to right
     };
+    // Null when the group or one of its items could not be made.
     HWND Create(const Args& args, const std::vector<std::string>& items);
 
     HWND Item(size_t i) const { return i < items_.size() ? items_[i] : nullptr; }

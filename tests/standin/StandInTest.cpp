@@ -262,20 +262,23 @@ TEST(StandInControl, EndsWithCodeTwoWhenItCannotWriteWhatItShould) {
 }
 
 // A window or message box of the game's own would stall an unattended run behind the tool's.
+struct WindowSearch {
+    DWORD processId;
+    bool found;
+};
+
+// A named CALLBACK: a lambda would take the default calling convention, wrong in 32-bit builds.
+BOOL CALLBACK NoteVisibleWindow(HWND window, LPARAM param) {
+    auto* s = reinterpret_cast<WindowSearch*>(param);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == s->processId && IsWindowVisible(window)) s->found = true;
+    return TRUE;
+}
+
 bool HasVisibleWindow(DWORD processId) {
-    struct Search {
-        DWORD processId;
-        bool found;
-    } search{processId, false};
-    EnumWindows(
-        [](HWND window, LPARAM param) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(param);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            if (owner == s->processId && IsWindowVisible(window)) s->found = true;
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    WindowSearch search{processId, false};
+    EnumWindows(&NoteVisibleWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 

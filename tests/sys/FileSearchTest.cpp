@@ -1,6 +1,7 @@
-// The file search on generated trees: with any number of threads it reports exactly what a
-// plain one-thread depth-first walk reports, in the same order, on the calling thread.
-// (Links, hidden files and folders that cannot be opened: PrefixServicesTest.)
+// The file search on generated trees: with any number of threads, and with either way of
+// listing folders (the fast one of Windows 7 on, the standard one older systems fall back to), it
+// reports exactly what a plain one-thread depth-first walk reports, in the same order, on the
+// calling thread. (Links, hidden files and folders that cannot be opened: PrefixServicesTest.)
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -74,7 +75,9 @@ void MakeTree(const std::string& root, std::mt19937& rng, int depth, int& folder
     }
 }
 
-TEST(FileSearch, AnyNumberOfThreadsReportsInTheOrderOfAOneThreadWalk) {
+class FileSearchListing : public ::testing::TestWithParam<DirectoryListing> {};
+
+TEST_P(FileSearchListing, AnyNumberOfThreadsReportsInTheOrderOfAOneThreadWalk) {
     test::TempDir dir;
     std::mt19937 rng(2004);
     int folders = 0;
@@ -92,20 +95,20 @@ TEST(FileSearch, AnyNumberOfThreadsReportsInTheOrderOfAOneThreadWalk) {
     ASSERT_GT(expected.size(), 20u) << "the tree is too small to show anything";
 
     for (unsigned threads : {1u, 2u, 3u, 4u}) {
-        auto search = CreateFileSearch(threads);
+        auto search = CreateFileSearch(threads, GetParam());
         EXPECT_EQ(Search(*search, "UT2004.EXE;notes.txt", locations), expected) << threads << " threads";
     }
-    auto search = CreateFileSearch();
-    EXPECT_EQ(Search(*search, "UT2004.EXE;notes.txt", locations), expected) << "default";
+    auto search = CreateFileSearch(0, GetParam());
+    EXPECT_EQ(Search(*search, "UT2004.EXE;notes.txt", locations), expected) << "as many threads as processors";
     // The same object searches again from scratch.
     EXPECT_EQ(Search(*search, "UT2004.EXE;notes.txt", locations), expected) << "second search";
 }
 
-TEST(FileSearch, MasksAndEmptyOrMissingLocations) {
+TEST_P(FileSearchListing, MasksAndEmptyOrMissingLocations) {
     test::TempDir dir;
     test::MakeDirs(dir / "a\\b");
     for (const char* f : {"a\\Game.INI", "a\\game.bak", "a\\b\\user.ini", "a\\b\\x.ini.txt", "a\\b\\i.ini"}) Touch(dir / f);
-    auto search = CreateFileSearch();
+    auto search = CreateFileSearch(0, GetParam());
     const DWORD me = GetCurrentThreadId();
 
     EXPECT_EQ(Search(*search, "*.ini", dir / "a"),
@@ -117,6 +120,31 @@ TEST(FileSearch, MasksAndEmptyOrMissingLocations) {
     EXPECT_EQ(Search(*search, "ut2004.exe", ""), (std::vector<Event>{{"<finish>", me}}));
     EXPECT_EQ(Search(*search, "ut2004.exe", dir / "missing\\;" + dir / "a\\b"), (std::vector<Event>{{"<finish>", me}}));
     EXPECT_EQ(Search(*search, "", dir / "a"), (std::vector<Event>{{"<finish>", me}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, FileSearchListing,
+                         ::testing::Values(DirectoryListing::Fast, DirectoryListing::Compatible),
+                         [](const ::testing::TestParamInfo<DirectoryListing>& info) {
+                             return info.param == DirectoryListing::Fast ? "Fast" : "Compatible";
+                         });
+
+// Windows before 7 refuses the fast listing outright: a search there would find nothing.
+TEST(FileSearch, FastListingOnlyFromWindowsSeven) {
+    struct Case {
+        unsigned long major, minor;
+        DirectoryListing expected;
+    };
+    const Case cases[] = {
+        {5, 1, DirectoryListing::Compatible},  // XP
+        {5, 2, DirectoryListing::Compatible},  // XP x64, Server 2003
+        {6, 0, DirectoryListing::Compatible},  // Vista
+        {6, 1, DirectoryListing::Fast},        // 7
+        {6, 2, DirectoryListing::Fast},        // 8, and what 8.1 on report without a manifest
+        {10, 0, DirectoryListing::Fast},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(detail::ListingForVersion(c.major, c.minor), c.expected) << c.major << "." << c.minor;
+    }
 }
 
 }  // namespace

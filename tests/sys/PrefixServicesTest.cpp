@@ -78,9 +78,12 @@ TEST(FileSearch, WalksDepthFirstPastLinksAndFoldersThatCannotBeOpened) {
         {"C:\\searchtree\\", "ut2004.exe"},
         {"C:\\searchtree\\sub\\", "UT2004.exe"},
     };
-    for (unsigned threads : {1u, 2u, 4u}) {
-        auto search = CreateFileSearch(threads);
-        EXPECT_EQ(Search(*search, "ut2004.exe", "D:\\;C:\\searchtree"), expected) << threads << " threads";
+    for (DirectoryListing listing : {DirectoryListing::Fast, DirectoryListing::Compatible}) {
+        for (unsigned threads : {1u, 2u, 4u}) {
+            auto search = CreateFileSearch(threads, listing);
+            EXPECT_EQ(Search(*search, "ut2004.exe", "D:\\;C:\\searchtree"), expected)
+                << threads << " threads, " << (listing == DirectoryListing::Fast ? "fast" : "compatible") << " listing";
+        }
     }
 }
 

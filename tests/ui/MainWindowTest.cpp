@@ -14,6 +14,7 @@
 #include "app/Unit1.h"
 #include "support/TestSupport.h"
 #include "sys/MessageLoop.h"
+#include "sys/Status.h"
 #include "ui/ControlIds.h"
 #include "ui/MainWindow.h"
 
@@ -678,6 +679,56 @@ TEST_F(MainWindowTest, ContextMenuOpensOnWindowBannerStatusLineAndDetailGroupAls
         EXPECT_TRUE(RightClick(p.target, p.at, -1).seen);
     }
     EXPECT_THAT(services.shell.calls, IsEmpty()) << "closing the menu runs nothing";
+}
+
+// --- When the window cannot be made ---
+
+// Refuses the creation of the child window with one control ID, as a CBT hook may, leaving
+// a chosen error as the thread's last error: a stand-in for the system running out of something.
+struct Refusal {
+    int id = 0;
+    DWORD error = 0;
+};
+Refusal refusal;
+
+LRESULT CALLBACK RefuseCreation(int code, WPARAM wp, LPARAM lp) {
+    if (code == HCBT_CREATEWND) {
+        const CREATESTRUCTA* cs = reinterpret_cast<CBT_CREATEWNDA*>(lp)->lpcs;
+        if ((cs->style & WS_CHILD) && cs->hMenu == reinterpret_cast<HMENU>(static_cast<INT_PTR>(refusal.id))) {
+            SetLastError(refusal.error);
+            return 1;
+        }
+    }
+    return CallNextHookEx(nullptr, code, wp, lp);
+}
+
+TEST_F(MainWindowTest, TheFirstControlThatCannotBeMadeIsNamedWithTheSystemsReason) {
+    struct Case {
+        int refused;
+        const char* named;
+    };
+    const Case cases[] = {
+        {ui::kIdRes, "res"},
+        // Parts of a control: the reason must survive the rest of the control's set-up.
+        {ui::kIdCusteditButton, "custedit"},
+        {ui::kIdDetailgroupItem2, "detailgroup"},
+    };
+    for (const Case& c : cases) {
+        // A reason that nothing else would leave behind.
+        refusal = {c.refused, ERROR_NOT_ENOUGH_QUOTA};
+        HHOOK hook = SetWindowsHookExA(WH_CBT, &RefuseCreation, nullptr, GetCurrentThreadId());
+        ASSERT_NE(hook, nullptr);
+        log.calls.clear();
+        auto failed = std::make_unique<ui::MainWindow>(form, log.Handlers());
+        UnhookWindowsHookEx(hook);
+
+        EXPECT_EQ(failed->Handle(), nullptr) << c.named;
+        EXPECT_EQ(failed->Failure().message(), std::string("The window's controls could not be created: ") + c.named +
+                                                   ": " + sys::SystemErrorText(ERROR_NOT_ENOUGH_QUOTA));
+        EXPECT_EQ(FindWindowA("TForm1", nullptr), nullptr) << "the half-made window is gone";
+        EXPECT_THAT(log.calls, IsEmpty()) << "no FormCreate for a window that is not there";
+        EXPECT_NE(form.services().host, failed.get());
+    }
 }
 
 // --- The look ---
