@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds a tree with the tests off, as the README's Windows build does. The tree
-# is kept between runs, so that a second run only builds what changed; configuring again
-# still reads every CMakeLists.txt.
+# Configures a tree with the tests off, as the README's Windows build does, and builds the
+# program in it. Configuring is what broke (a target linking test equipment fails there); the
+# build shows the program links without any. The tree is kept between runs, so that a second
+# run only builds what changed; configuring again still reads every CMakeLists.txt.
 # Usage: build-tests-off.sh CMAKE SOURCE BUILD GENERATOR [cmake arguments...]
 set -euo pipefail
 cmake=$1
@@ -13,4 +14,4 @@ if [ -f "$build/CMakeCache.txt" ] && ! grep -qx "CMAKE_GENERATOR:INTERNAL=$gener
   rm -rf "$build"
 fi
 "$cmake" -S "$source" -B "$build" -G "$generator" "$@"
-"$cmake" --build "$build" --parallel 2
+"$cmake" --build "$build" --target framewright --parallel 2
