@@ -20,7 +20,6 @@ struct BenchState {
     std::string FoundName;    // file name of the located game executable
     std::string FoundFolder;  // its folder
     std::string FixedDrives;  // ";"-separated roots of the fixed drives
-    std::string DriveRoot;    // scratch text while FixedDrives is built
 
     std::optional<sys::IniFile> SettingsIni;  // the tool's settings file, from start-up on
     sys::Registry* Registry = nullptr;         // for the game's registry entry, from start-up on

@@ -25,6 +25,15 @@ public:
     virtual void ProcessMessages() = 0;    // handle the messages waiting for the window's thread
 };
 
+// The host of a form shown in no window: nothing to paint, but the thread's messages (the
+// launcher's end events among them) are still handled.
+class NoWindowHost : public WindowHost {
+public:
+    void* Handle() override { return nullptr; }
+    void Repaint() override {}
+    void ProcessMessages() override;
+};
+
 struct Services {
     sys::Shell* shell = nullptr;
     sys::MessageBoxService* messageBox = nullptr;
@@ -40,8 +49,8 @@ struct Services {
     std::string exeFolder;                   // where the settings file lives, ending in a backslash
 };
 
-// The real services of the running program. The launcher delivers its events on the thread
-// that creates this object.
+// The real services of the running program, with no window as host until a window takes its
+// place. The launcher delivers its events on the thread that creates this object.
 class PlatformServices {
 public:
     PlatformServices();
@@ -58,6 +67,7 @@ private:
     std::unique_ptr<sys::Registry> registry_;
     std::unique_ptr<sys::Drives> drives_;
     std::unique_ptr<sys::Clock> clock_;
+    NoWindowHost noWindow_;
     Services services_;
 };
 

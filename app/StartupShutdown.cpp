@@ -1,5 +1,6 @@
 // The form's creation and close: restoring the window from the settings file, and removing what
 // a benchmark generated in the game's folders before saving the settings.
+#include "app/FormChoices.h"
 #include "app/Unit1.h"
 #include "discovery/GameLocation.h"
 #include "gameconfig/ConfigurationSets.h"
@@ -53,10 +54,10 @@ void TForm1::FormCreate() {
                                                   ? settings::SettingsEntries::Load(*state.SettingsIni)
                                                   : settings::SettingsEntries(settings::NewFileBytes());
 
+    const settings::Choices choices = settings::ReadChoices(entries);
     // A stored path is taken as a found game; nothing tests whether it still exists.
-    const std::string gamePath = entries.ReadString(settings::kExePathSection, settings::kPathKey);
-    if (!gamePath.empty()) {
-        ut04demopath.SetText(gamePath);
+    if (!choices.gamePath.empty()) {
+        ut04demopath.SetText(choices.gamePath);
         RzButton2.SetEnabled(true);
         discovery::SetGameFolders(state, discovery::GameDirFromSavedPath(ut04demopath.Text()));
         ClearGameLogs();
@@ -66,8 +67,8 @@ void TForm1::FormCreate() {
         RzButton2.SetEnabled(false);
     }
 
-    settings::ApplyToControls(entries, *this);
-    discovery::BuildFixedDrives(*this);
+    ApplyChoices(choices, *this);
+    state.FixedDrives = discovery::FixedDriveList(*services_.drives);
     state.SetupFailed = false;
     state.BotCount = kStartBotCount;
     state.ReportLines.Clear();
@@ -75,24 +76,20 @@ void TForm1::FormCreate() {
     state.Registry = services_.registry;
     state.CancelRequested = false;
     // The end of each pass's batch process comes back here until the window closes.
-    if (services_.launcher != nullptr) {
-        services_.launcher->SetOnTerminate([this](unsigned long exitCode) { cp1Terminate(exitCode); });
-    }
+    services_.launcher->SetOnTerminate([this](unsigned long exitCode) { cp1Terminate(exitCode); });
 }
 
 void TForm1::FormClose() {
     RemoveGeneratedFiles(state);
 
-    if (state.SettingsIni) ReportSettingsWrite(settings::SaveFromControls(*this, *state.SettingsIni));
+    if (state.SettingsIni) ReportSettingsWrite(settings::SaveChoices(ChoicesOf(*this), *state.SettingsIni));
 
-    if (services_.fileSearch != nullptr) {
-        services_.fileSearch->SetOnMatch(nullptr);
-        services_.fileSearch->SetOnFinish(nullptr);
-    }
+    services_.fileSearch->SetOnMatch(nullptr);
+    services_.fileSearch->SetOnFinish(nullptr);
     state.GameIni.reset();
     state.UserIni.reset();
     // A benchmark still running is not stopped; its end is simply no longer handled.
-    if (services_.launcher != nullptr) services_.launcher->SetOnTerminate(nullptr);
+    services_.launcher->SetOnTerminate(nullptr);
     closed_ = true;
     state.ReportLines.Clear();
     state.WorkLines.Clear();

@@ -1,35 +1,54 @@
 #include "app/Unit1.h"
 
+#include <stdexcept>
+#include <vector>
+
+#include "app/Demos.h"
 #include "app/MakerInfo.h"
+#include "app/Renderers.h"
+#include "app/Resolutions.h"
 #include "gameconfig/Templates.h"
+#include "settings/SettingsFile.h"
 #include "sys/MessageLoop.h"
 
 namespace fw {
 
-const char* const kDemoItems[10] = {
-    "Botmatch - Bridge of Fate", "Botmatch - Colossus", "Botmatch - Convoy", "Botmatch - Rankin",
-    "Botmatch - Torlan",         "Flyby - Bridge of Fate", "Flyby - Colossus", "Flyby - Convoy",
-    "Flyby - Rankin",            "Flyby - Torlan",
-};
+namespace {
 
-const char* const kResolutionItems[5] = {
-    "640 \xD7 480", "800 \xD7 600", "1024 \xD7 768", "1280 \xD7 1024", "1600 \xD7 1200",
-};
+template <typename Table, typename Field>
+std::vector<std::string> Items(const Table& table, Field field) {
+    std::vector<std::string> items;
+    for (const auto& row : table) items.emplace_back(row.*field);
+    return items;
+}
 
-const char* const kRenderItems[3] = {"Direct3D", "OpenGL", "Software (CPU bench)"};
+// A form without one of its services could only fail later, somewhere deep in a handler.
+const Services& Checked(const Services& s) {
+    const std::pair<const void*, const char*> required[] = {
+        {s.shell, "shell"},       {s.messageBox, "messageBox"}, {s.filePicker, "filePicker"},
+        {s.folderPicker, "folderPicker"}, {s.launcher, "launcher"}, {s.fileSearch, "fileSearch"},
+        {s.registry, "registry"}, {s.drives, "drives"},         {s.clock, "clock"},
+        {s.host, "host"},
+    };
+    for (const auto& [service, name] : required) {
+        if (service == nullptr) throw std::invalid_argument(std::string("TForm1 needs the service ") + name);
+    }
+    if (!s.pause) throw std::invalid_argument("TForm1 needs the service pause");
+    return s;
+}
 
-const char* const kDetailItems[4] = {"Maximum Details", "Minimum Details", "Game Default", "Custom Ini File:"};
+}  // namespace
 
 std::string FormCaption() { return std::string("Framewright - ") + kMakerWebAddress + kVersionSuffix; }
 
 TForm1::TForm1(Services services)
-    : demolist(std::vector<std::string>(std::begin(kDemoItems), std::end(kDemoItems))),
-      render(std::vector<std::string>(std::begin(kRenderItems), std::end(kRenderItems))),
-      res(std::vector<std::string>(std::begin(kResolutionItems), std::end(kResolutionItems))),
-      detailgroup(std::vector<std::string>(std::begin(kDetailItems), std::end(kDetailItems))),
+    : demolist(Items(kDemos, &Demo::caption)),
+      render(Items(kRenderers, &RendererChoice::itemText)),
+      res(Items(kResolutions, &Resolution::itemText)),
+      detailgroup(Items(kDetailLevels, &DetailChoice::itemText)),
       Label4(kLabel4StartLeft),
       HidePanel(false),
-      services_(std::move(services)) {
+      services_(Checked(services)) {
     // The custom-demo controls only show what the settings file holds.
     custompipa.SetEnabled(false);
     demoedit.SetEnabled(false);
@@ -44,28 +63,22 @@ void TForm1::SetStatus(const std::string& text) {
     Label4.SetCaption(text);
 }
 
+void TForm1::ShowMessage(const std::string& text) { services_.messageBox->ShowOk(OwnerWindow(), text); }
+
+void TForm1::ReportSettingsWrite(const sys::Status& status) {
+    if (status || settingsWriteReported_) return;
+    settingsWriteReported_ = true;
+    ShowMessage(settings::kWriteFailedMessage + status.message());
+}
+
 void TForm1::Mailtome1Click() {
-    if (services_.shell == nullptr) return;
-    void* owner = services_.host != nullptr ? services_.host->Handle() : nullptr;
-    services_.shell->Open(owner, std::string("mailto:") + kMakerContactAddress, sys::kShow);
+    services_.shell->Open(OwnerWindow(), std::string("mailto:") + kMakerContactAddress, sys::kShow);
 }
 
-void TForm1::SiteLink1Click() {
-    if (services_.shell == nullptr) return;
-    void* owner = services_.host != nullptr ? services_.host->Handle() : nullptr;
-    services_.shell->Open(owner, kMakerWebAddress, sys::kShowNormal);
-}
+void TForm1::SiteLink1Click() { services_.shell->Open(OwnerWindow(), kMakerWebAddress, sys::kShowNormal); }
 
-void TForm1::Pause(unsigned ms) {
-    if (services_.pause) {
-        services_.pause(ms);
-    } else {
-        sys::Pause(ms);
-    }
-}
+void TForm1::Pause(unsigned ms) { services_.pause(ms); }
 
-void TForm1::Repaint() {
-    if (services_.host != nullptr) services_.host->Repaint();
-}
+void TForm1::Repaint() { services_.host->Repaint(); }
 
 }  // namespace fw

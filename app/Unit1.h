@@ -12,7 +12,13 @@
 //                            FinishReport
 //   gameconfig/              PrepareConfigurationSet, ApplyRenderDevice, renderChange
 //   discovery/               Button1Click, FindFile3FileMatch, FindFile3SearchFinish,
-//                            the fixed-drive list and the path pickers
+//                            the path pickers
+//
+// How a failure reaches the user: whatever ends or stops a benchmark run is said in the status
+// line (Label4), so that an unattended run never waits for someone; a failure while setting up
+// (a configuration file or the settings file that cannot be written, a custom file that is
+// missing, a registry path that cannot be used, a report that had to go elsewhere) is told in
+// one message box with the system's reason (ShowMessage).
 #pragma once
 
 #include <string>
@@ -20,15 +26,10 @@
 #include "app/BenchState.h"
 #include "app/FormControls.h"
 #include "app/Services.h"
+#include "record/Benchmark.h"
 #include "sys/TextLines.h"
 
 namespace fw {
-
-// Item texts, in index order.
-extern const char* const kDemoItems[10];
-extern const char* const kResolutionItems[5];  // with the byte 0xD7 between the numbers
-extern const char* const kRenderItems[3];
-extern const char* const kDetailItems[4];
 
 // Status texts of the status line, exactly as shown (the "&&" shows as one "&").
 inline constexpr const char* kStatusStepOne =
@@ -48,6 +49,7 @@ std::string FormCaption();
 
 class TForm1 {
 public:
+    // Every service must be given (the window host may be replaced later by the window).
     explicit TForm1(Services services);
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -82,6 +84,9 @@ public:
     } RzOpenDialog1;
 
     BenchState state;
+
+    // What the current (or the last) benchmark measured, for the run record.
+    record::Benchmark lastBenchmark;
 
     // --- Form events ---
     void FormCreate();
@@ -118,17 +123,18 @@ public:
     void FinishReport();
     void ApplyRenderDevice();
     void PrepareConfigurationSet();
-    void StripDriveRoot();
 
     // Sets the status line; the found text also moves the label to its found position.
     void SetStatus(const std::string& text);
+    // The modal message box with one OK button, owned by the window.
+    void ShowMessage(const std::string& text);
 
     Services& services() { return services_; }
 
 private:
     void Pause(unsigned ms);
     void Repaint();
-    void* OwnerWindow() { return services_.host != nullptr ? services_.host->Handle() : nullptr; }
+    void* OwnerWindow() { return services_.host->Handle(); }
     // Tells the user, once per run, that the settings file cannot be written.
     void ReportSettingsWrite(const sys::Status& status);
     // Shows the shared open dialog; a confirmed file becomes its file name.
@@ -139,8 +145,11 @@ private:
     bool RunPass(int index);
     // Ends a benchmark that cannot go on: the status says why, the window is usable again.
     void EndBenchmark(const std::string& status);
+    // Notes the choices the benchmark runs with, for its record.
+    void NoteChoices();
 
     Services services_;
+    std::optional<record::Pass> startedPass_;  // the pass whose batch runs: its resolution and start
     bool closed_ = false;  // after FormClose no launcher event is handled
     bool settingsWriteReported_ = false;
     int searchMatches_ = 0;  // matches reported by the running drive search

@@ -1,6 +1,5 @@
 #include "discovery/GameLocation.h"
 
-#include "app/Unit1.h"
 #include "sys/Files.h"
 
 namespace fw::discovery {
@@ -32,9 +31,8 @@ std::string WithoutPlaceholder(std::string command) {
     return command;
 }
 
-std::optional<std::string> RegisteredGamePath(sys::Registry* registry) {
-    if (registry == nullptr) return std::nullopt;
-    const std::optional<std::string> command = registry->ReadDefaultValue(sys::RootKey::ClassesRoot, kGameCommandKey);
+std::optional<std::string> RegisteredGamePath(sys::Registry& registry) {
+    const std::optional<std::string> command = registry.ReadDefaultValue(sys::RootKey::ClassesRoot, kGameCommandKey);
     if (!command) return std::nullopt;
     std::string path = WithoutPlaceholder(*command);
     if (path.find(kRegistryExeName) == std::string::npos) return std::nullopt;
@@ -78,25 +76,28 @@ void SetGameFolders(BenchState& state, const std::string& gameDir) {
     state.StuffDir = gameDir + kStuffSubdir;
 }
 
-void BuildFixedDrives(TForm1& form) {
-    BenchState& s = form.state;
-    s.DriveRoot.clear();
-    s.FixedDrives.clear();
-    sys::Drives* drives = form.services().drives;
-    if (drives == nullptr) return;
+std::string StripDriveRoot(const std::string& root) {
+    std::string letters;
+    for (char c : root) {
+        if (c != '\\' && c != ':') letters += c;
+    }
+    return letters;
+}
+
+std::string FixedDriveList(sys::Drives& drives) {
+    std::string fixed;
+    std::string root;
     // Each root comes as "X:\" and a NUL: four characters, the NUL closing the group.
-    const std::string roots = drives->LogicalDriveStrings();
+    const std::string roots = drives.LogicalDriveStrings();
     for (size_t i = 0; i < roots.size(); ++i) {
         if (i % 4 != 3) {
-            s.DriveRoot += roots[i];
+            root += roots[i];
             continue;
         }
-        if (drives->DriveType(s.DriveRoot) == sys::kDriveFixed) {
-            form.StripDriveRoot();
-            s.FixedDrives += s.DriveRoot + ":\\;";
-        }
-        s.DriveRoot.clear();
+        if (drives.DriveType(root) == sys::kDriveFixed) fixed += StripDriveRoot(root) + ":\\;";
+        root.clear();
     }
+    return fixed;
 }
 
 }  // namespace fw::discovery

@@ -8,11 +8,8 @@
 #include <string>
 
 #include "app/BenchState.h"
+#include "sys/Drives.h"
 #include "sys/Registry.h"
-
-namespace fw {
-class TForm1;
-}
 
 namespace fw::discovery {
 
@@ -35,7 +32,7 @@ std::string WithoutPlaceholder(std::string command);
 
 // The game's path from its registry entry, its "%1" argument removed; nullopt when there is no
 // entry or it does not name UT2004.exe (letter case counts).
-std::optional<std::string> RegisteredGamePath(sys::Registry* registry);
+std::optional<std::string> RegisteredGamePath(sys::Registry& registry);
 
 // A full path split as "D:" + folder + "\" + name.
 struct SplitPath {
@@ -59,7 +56,10 @@ std::string GameDirFromSearchFolder(const std::string& folder);
 // Sets GameDir and the System and Stuff folders below it.
 void SetGameFolders(BenchState& state, const std::string& gameDir);
 
+// A drive root ("C:\") without its colon and backslash ("C").
+std::string StripDriveRoot(const std::string& root);
+
 // FixedDrives: the root of every fixed drive followed by ";", in the system's order.
-void BuildFixedDrives(TForm1& form);
+std::string FixedDriveList(sys::Drives& drives);
 
 }  // namespace fw::discovery

@@ -9,16 +9,14 @@ void TForm1::Button1Click() {
     SetStatus(kStatusSearching);
     Repaint();  // the search below blocks the window; show why first
 
-    const std::optional<std::string> path = discovery::RegisteredGamePath(state.Registry);
+    const std::optional<std::string> path = discovery::RegisteredGamePath(*state.Registry);
     if (path) {
         ut04demopath.SetText(*path);
         std::string reason;
         const std::optional<discovery::SplitPath> split = discovery::SplitExistingPath(*path, reason);
         if (!split) {
             // The press ends here: no drive search for a game the registry names.
-            if (services_.messageBox != nullptr) {
-                services_.messageBox->ShowOk(OwnerWindow(), discovery::UnusableRegistryPathMessage(*path, reason));
-            }
+            ShowMessage(discovery::UnusableRegistryPathMessage(*path, reason));
             return;
         }
         state.FoundName = split->name;
@@ -35,10 +33,6 @@ void TForm1::Button1Click() {
 
     searchMatches_ = 0;
     sys::FileSearch* search = services_.fileSearch;
-    if (search == nullptr) {
-        FindFile3SearchFinish();
-        return;
-    }
     search->SetOnMatch([this](const std::string& folder, const std::string& name) { FindFile3FileMatch(folder, name); });
     search->SetOnFinish([this] { FindFile3SearchFinish(); });
     search->Execute(discovery::kSearchExeName, state.FixedDrives);
@@ -66,14 +60,6 @@ void TForm1::FindFile3SearchFinish() {
         ReportSettingsWrite(settings::StoreGamePath(*state.SettingsIni, state.FoundFolder + state.FoundName));
     }
     ClearGameLogs();
-}
-
-void TForm1::StripDriveRoot() {
-    std::string letters;
-    for (char c : state.DriveRoot) {
-        if (c != '\\' && c != ':') letters += c;
-    }
-    state.DriveRoot = letters;
 }
 
 }  // namespace fw

@@ -1,6 +1,7 @@
 // The pickers beside the path boxes. The three file pickers share one open dialog, which keeps
 // its file name from one use to the next; a box takes that name whether or not the user
 // confirmed, so a cancel can bring in a name confirmed earlier in another picker.
+#include "app/Renderers.h"
 #include "app/Unit1.h"
 #include "settings/SettingsFile.h"
 
@@ -17,7 +18,6 @@ constexpr const char* kResultsFolderCaption = "The UT 2004 Demo Results Path:";
 
 void TForm1::ShowOpenDialog(const char* filter) {
     RzOpenDialog1.Filter = filter;
-    if (services_.filePicker == nullptr) return;
     std::optional<std::string> chosen =
         services_.filePicker->PickFile(OwnerWindow(), RzOpenDialog1.Filter, RzOpenDialog1.FileName);
     if (chosen) RzOpenDialog1.FileName = *chosen;
@@ -32,7 +32,7 @@ void TForm1::ut04demopathButtonClick() {
 void TForm1::custeditButtonClick() {
     ShowOpenDialog(kCustomIniFilter);
     custedit.SetText(RzOpenDialog1.FileName);
-    detailgroup.SetItemIndex(settings::kCustomDetailItem);  // also when the item is disabled
+    detailgroup.SetItemIndex(kDetailCustom);  // also when the item is disabled
 }
 
 void TForm1::demoeditButtonClick() {
@@ -43,9 +43,7 @@ void TForm1::demoeditButtonClick() {
 
 void TForm1::resultspatheditButtonClick() {
     // A cancelled browser gives an empty text, which sends reports to the game's own folder.
-    std::string folder;
-    if (services_.folderPicker != nullptr) folder = services_.folderPicker->PickFolder(OwnerWindow(), kResultsFolderCaption);
-    resultspathedit.SetText(folder);
+    resultspathedit.SetText(services_.folderPicker->PickFolder(OwnerWindow(), kResultsFolderCaption));
 }
 
 void TForm1::RzToolButton2Click() { resultspathedit.SetText(settings::kResultsPathMarker); }

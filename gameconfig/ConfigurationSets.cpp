@@ -1,5 +1,6 @@
 #include "gameconfig/ConfigurationSets.h"
 
+#include "app/Renderers.h"
 #include "app/Unit1.h"
 #include "sys/Files.h"
 
@@ -37,29 +38,29 @@ std::string ConfigNotWrittenMessage(const std::string& path, const sys::Status& 
     return std::string(kMessageConfigNotWritten) + "\n\n" + reason + "\n\n" + kMessageConfigNotWrittenHint;
 }
 
+std::optional<ConfigWriteFailure> WriteTemplateFiles(const std::string& stuffDir, const sys::TextLines& maxGame,
+                                                     const sys::TextLines& minGame, const sys::TextLines& maxUser,
+                                                     const sys::TextLines& minUser) {
+    struct File {
+        const sys::TextLines& lines;
+        const char* name;
+        bool onlyWhenMissing;
+    };
+    const File files[] = {
+        {maxGame, kMaxDetailIni, false},
+        {minGame, kMinDetailIni, false},
+        {maxUser, kMaxDetailUserIni, true},
+        {minUser, kMinDetailUserIni, true},
+    };
+    for (const File& f : files) {
+        const std::string path = stuffDir + f.name;
+        if (f.onlyWhenMissing && sys::FileExists(path)) continue;
+        if (sys::Status saved = f.lines.SaveToFile(path); !saved) return ConfigWriteFailure{path, saved};
+    }
+    return std::nullopt;
+}
+
 namespace {
-
-void ShowMessage(TForm1& form, const std::string& text) {
-    Services& services = form.services();
-    if (services.messageBox == nullptr) return;
-    void* owner = services.host != nullptr ? services.host->Handle() : nullptr;
-    services.messageBox->ShowOk(owner, text);
-}
-
-// Saves one configuration file; a failure stops the start and tells the user why.
-bool SaveOrStop(TForm1& form, const sys::TextLines& lines, const std::string& path) {
-    sys::Status saved = lines.SaveToFile(path);
-    if (saved) return true;
-    form.state.SetupFailed = true;
-    ShowMessage(form, ConfigNotWrittenMessage(path, saved));
-    return false;
-}
-
-// A player file is written from its template only once; later starts reuse it as it is.
-bool ProvidePlayerFile(TForm1& form, const sys::TextLines& templateLines, const std::string& path) {
-    if (sys::FileExists(path)) return true;
-    return SaveOrStop(form, templateLines, path);
-}
 
 void Bind(BenchState& state, const ConfigurationSet& set) {
     state.QualityLabel = set.QualityLabel;
@@ -77,12 +78,12 @@ void TForm1::PrepareConfigurationSet() {
     if (!set) {
         // Without a set the passes would write the resolution through unbound accessors.
         state.SetupFailed = true;
-        ShowMessage(*this, kMessageNoDetailLevel);
+        ShowMessage(kMessageNoDetailLevel);
     } else if (detail == kDetailCustom) {
         const std::string& picked = custedit.Text();
         if (picked.empty() || !sys::FileExists(picked)) {
             state.SetupFailed = true;
-            ShowMessage(*this, kMessageCustomIniNotFound);
+            ShowMessage(kMessageCustomIniNotFound);
         } else {
             // The picked file stays untouched: the passes edit the copy. A failed copy is not
             // reported; the game then runs with whatever copy is there.
@@ -98,10 +99,11 @@ void TForm1::PrepareConfigurationSet() {
     ApplyRenderDevice();
     if (state.SetupFailed) return;
 
-    if (!SaveOrStop(*this, state.ReportLines, state.StuffDir + kMaxDetailIni)) return;
-    if (!SaveOrStop(*this, state.WorkLines, state.StuffDir + kMinDetailIni)) return;
-    if (!ProvidePlayerFile(*this, Memo3, state.StuffDir + kMaxDetailUserIni)) return;
-    ProvidePlayerFile(*this, Memo5, state.StuffDir + kMinDetailUserIni);
+    // A file that cannot be written stops the start: the passes would run on a stale file.
+    if (auto failure = WriteTemplateFiles(state.StuffDir, state.ReportLines, state.WorkLines, Memo3, Memo5)) {
+        state.SetupFailed = true;
+        ShowMessage(ConfigNotWrittenMessage(failure->path, failure->status));
+    }
 }
 
 }  // namespace fw

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "sys/Status.h"
+#include "sys/TextLines.h"
 
 namespace fw {
 
@@ -26,9 +27,6 @@ inline constexpr const char* kMaxDetailUserIni = "MaxDetailUser.ini";
 inline constexpr const char* kMinDetailUserIni = "MinDetailUser.ini";
 inline constexpr const char* kCustomIni = "CustomIni.ini";
 
-// Detail levels by their index in detailgroup.
-enum DetailLevel { kDetailMaximum = 0, kDetailMinimum = 1, kDetailGameDefault = 2, kDetailCustom = 3 };
-
 struct ConfigurationSet {
     std::string QualityLabel;  // the detail level's name in the report
     std::string IniArg;        // "ini=..." relative to the game's System folder
@@ -37,12 +35,30 @@ struct ConfigurationSet {
     std::string UserIniPath;
 };
 
-// The set of a detail level; none for an index outside 0..3. Folders end in a backslash.
+// The set of a detail level (its index in the detail group); none for an index outside 0..3.
+// Folders end in a backslash.
 std::optional<ConfigurationSet> ConfigurationSetFor(int detailIndex, const std::string& stuffDir,
                                                     const std::string& systemDir);
 
 // The message shown when a configuration file cannot be written: what failed, the file and the
 // system's reason, and what to check.
 std::string ConfigNotWrittenMessage(const std::string& path, const sys::Status& failure);
+
+}  // namespace fw
+
+namespace fw {
+
+// A configuration file that could not be written.
+struct ConfigWriteFailure {
+    std::string path;
+    sys::Status status;
+};
+
+// Writes the two game templates into the Stuff folder (every start), and each player template
+// only when its file is missing, so that later starts reuse it as it is. Stops at the first
+// file that cannot be written.
+std::optional<ConfigWriteFailure> WriteTemplateFiles(const std::string& stuffDir, const sys::TextLines& maxGame,
+                                                     const sys::TextLines& minGame, const sys::TextLines& maxUser,
+                                                     const sys::TextLines& minUser);
 
 }  // namespace fw

@@ -1,11 +1,9 @@
 #include "gameconfig/RenderDevice.h"
 
+#include "app/Renderers.h"
 #include "app/Unit1.h"
-#include "gameconfig/ConfigurationSets.h"
 
 namespace fw {
-
-const char* const kRendererNames[3] = {"Direct3D", "OpenGL", "Software"};
 
 const char* const kRenderBlocks[3][kRenderBlockLines] = {
     {"RenderDevice=D3DDrv.D3DRenderDevice", ";RenderDevice=D3D9Drv.D3D9RenderDevice",
@@ -26,29 +24,32 @@ void ReplaceBlock(sys::TextLines& lines, size_t first, const char* const (&block
 }
 }  // namespace
 
-void TForm1::ApplyRenderDevice() {
-    const int renderer = render.ItemIndex();
-    if (renderer < kRendererDirect3D || renderer > kRendererSoftware) return;
-
+int ApplyRenderBlocks(int renderer, sys::TextLines& maxGame, sys::TextLines& minGame) {
     // Both game templates keep the block at the same place, so the index found in the maximum
     // template serves the minimum one too.
-    const int found = state.ReportLines.IndexOf(kEngineSectionLine);
-    if (found < 0) return;  // never so for the built-in templates; edit nothing rather than the wrong lines
-    state.EngineLineIndex = found;
+    const int found = maxGame.IndexOf(kEngineSectionLine);
+    if (found < 0) return -1;
     const size_t first = static_cast<size_t>(found) + 1;
-    ReplaceBlock(state.ReportLines, first, kRenderBlocks[renderer]);
-    // The minimum template already selects the software device.
-    if (renderer != kRendererSoftware) ReplaceBlock(state.WorkLines, first, kRenderBlocks[renderer]);
-    state.RendererName = kRendererNames[renderer];
+    ReplaceBlock(maxGame, first, kRenderBlocks[renderer]);
+    if (renderer != kRendererSoftware) ReplaceBlock(minGame, first, kRenderBlocks[renderer]);
+    return found;
+}
+
+void TForm1::ApplyRenderDevice() {
+    const int renderer = render.ItemIndex();
+    if (renderer < 0 || renderer >= static_cast<int>(kRendererCount)) return;
+    const int found = ApplyRenderBlocks(renderer, state.ReportLines, state.WorkLines);
+    if (found < 0) return;  // never so for the built-in templates
+    state.EngineLineIndex = found;
+    state.RendererName = kRenderers[static_cast<size_t>(renderer)].name;
 }
 
 void TForm1::renderChange() {
     const int renderer = render.ItemIndex();
-    if (renderer < kRendererDirect3D || renderer > kRendererSoftware) return;
-    // Any renderer change starts again from maximum detail; the software renderer offers only that.
+    if (renderer < 0 || renderer >= static_cast<int>(kRendererCount)) return;
+    // Any renderer change starts again from maximum detail, and allows what that renderer allows.
     detailgroup.SetItemIndex(kDetailMaximum);
-    const bool othersAllowed = renderer != kRendererSoftware;
-    for (size_t item = 1; item <= 3; ++item) detailgroup.SetItemEnabled(item, othersAllowed);
+    for (size_t item = 0; item < kDetailCount; ++item) detailgroup.SetItemEnabled(item, DetailAllowed(renderer, item));
 }
 
 }  // namespace fw

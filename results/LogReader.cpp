@@ -20,26 +20,31 @@ std::string EscapeHtml(std::string_view text) {
     return out;
 }
 
-void AppendPassResults(sys::TextLines& logLines, const DemoTicks& ticked, sys::TextLines& report) {
-    for (size_t i = 0; i < kBuiltInDemoCount; ++i) {
+std::vector<record::DemoResult> AppendPassResults(sys::TextLines& logLines, const DemoTicks& ticked,
+                                                  sys::TextLines& report) {
+    std::vector<record::DemoResult> results;
+    for (size_t i = 0; i < kDemoCount; ++i) {
         if (!ticked[i]) continue;
-        const DemoResultEntry& demo = kDemoResults[i];
-        report.Add(demo.caption);
-        int at = logLines.IndexOf(demo.mapName);
-        if (at < 0) {
-            report.Add(kNoResultLine);
-            continue;
+        const Demo& demo = kDemos[i];
+        record::DemoResult& result = results.emplace_back();
+        result.demo = i;
+        report.Add(demo.reportCaption);
+        const int at = logLines.IndexOf(demo.map);
+        if (at >= 0) {
+            const size_t mapLine = static_cast<size_t>(at);
+            // A caption never equals a map name, so this block is not found again.
+            logLines[mapLine] = demo.reportCaption;
+            if (mapLine + 2 < logLines.Count()) result.figure = logLines[mapLine + 2];
         }
-        const size_t mapLine = static_cast<size_t>(at);
-        // A caption never equals a map name, so this block is not found again.
-        logLines[mapLine] = demo.caption;
-        if (mapLine + 2 < logLines.Count()) {
-            report.Add(EscapeHtml(logLines[mapLine + 2]) + kFigureSuffix);
+        if (result.figure) {
+            report.Add(EscapeHtml(*result.figure) + kFigureSuffix);
         } else {
+            result.reason = kNoResultReason;
             report.Add(kNoResultLine);
         }
     }
     report.Add(kPassEndLine);
+    return results;
 }
 
 namespace {
@@ -63,8 +68,15 @@ void TForm1::ReadPassResults() {
     state.WorkLines.LoadFromFile(logPath);
 
     DemoTicks ticked{};
-    for (size_t i = 0; i < kBuiltInDemoCount; ++i) ticked[i] = demolist.Checked(i);
-    AppendPassResults(state.WorkLines, ticked, state.ReportLines);
+    for (size_t i = 0; i < kDemoCount; ++i) ticked[i] = demolist.Checked(i);
+    std::vector<record::DemoResult> results = AppendPassResults(state.WorkLines, ticked, state.ReportLines);
+    if (startedPass_) {
+        record::Pass pass = *startedPass_;
+        pass.results = std::move(results);
+        pass.end = services_.clock->Now();
+        lastBenchmark.passes.push_back(std::move(pass));
+        startedPass_.reset();
+    }
 
     RemoveIfPresent(logPath);
 }

@@ -6,11 +6,13 @@
 // lookup finds the later block.
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <string>
 #include <string_view>
 
+#include <vector>
+
+#include "app/Demos.h"
+#include "record/Benchmark.h"
 #include "sys/TextLines.h"
 
 namespace fw {
@@ -19,37 +21,17 @@ namespace fw {
 inline constexpr const char* kFrameRateLogName = "Benchmark\\lowframerate.log";
 inline constexpr const char* kBenchmarkLogName = "Benchmark\\benchmark.log";
 
-inline constexpr size_t kBuiltInDemoCount = 10;
-
-struct DemoResultEntry {
-    const char* mapName;  // as the launch script passes it to the game
-    const char* caption;  // the demo's line in the report
-};
-
-// In the order of the demo list.
-inline constexpr std::array<DemoResultEntry, kBuiltInDemoCount> kDemoResults = {{
-    {"ctf-bridgeoffate", "BotMatch - Bridge Of Faith CTF<br>"},
-    {"br-colossus", "BotMatch - Colossus<br>"},
-    {"as-convoy", "BotMatch - Convoy<br>"},
-    {"dm-rankin", "BotMatch - Rankin<br>"},
-    {"ons-torlan", "BotMatch - Torlan<br>"},
-    {"ctf-bridgeoffate", "Flyby - Bridge Of Faith<br>"},
-    {"br-colossus", "Flyby - Colossus<br>"},
-    {"as-convoy", "Flyby - Convoy<br>"},
-    {"dm-rankin", "Flyby - Rankin<br>"},
-    {"ons-torlan", "Flyby - Torlan<br>"},
-}};
-
 inline constexpr const char* kFigureSuffix = " FPS<br><br>";
 inline constexpr const char* kPassEndLine = "<hr><br>";
 // Stands in for the figure when the game logged nothing usable for a ticked demo.
 inline constexpr const char* kNoResultLine = "No result logged by the game<br><br>";
-
-using DemoTicks = std::array<bool, kBuiltInDemoCount>;
+inline constexpr const char* kNoResultReason = "no result logged by the game";
 
 // Appends each ticked demo's caption and figure line to `report`, then the pass's closing line.
 // `logLines` are the frame-rate log's lines; each used map line is replaced by its caption.
-void AppendPassResults(sys::TextLines& logLines, const DemoTicks& ticked, sys::TextLines& report);
+// Returns what was found for each ticked demo, in list order.
+std::vector<record::DemoResult> AppendPassResults(sys::TextLines& logLines, const DemoTicks& ticked,
+                                                  sys::TextLines& report);
 
 // The game's text made safe to place in the page: & < > " become entities.
 std::string EscapeHtml(std::string_view text);

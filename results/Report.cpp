@@ -1,6 +1,7 @@
 #include "results/Report.h"
 
 #include "app/MakerInfo.h"
+#include "app/Resolutions.h"
 #include "app/Unit1.h"
 #include "sys/Files.h"
 #include "sys/Shell.h"
@@ -27,8 +28,8 @@ void AppendReportOpening(sys::TextLines& report, const std::string& startStamp) 
 
 void AppendReportPassHeading(sys::TextLines& report, int resolutionIndex, const std::string& qualityLabel,
                              const std::string& rendererText) {
-    if (resolutionIndex < 0 || resolutionIndex >= 5) return;
-    report.Add(kResolutionHeadings[resolutionIndex]);
+    if (resolutionIndex < 0 || resolutionIndex >= static_cast<int>(kResolutionCount)) return;
+    report.Add(kResolutions[static_cast<size_t>(resolutionIndex)].reportHeading);
     report.Add(qualityLabel + kReportOptionSeparator + rendererText + kReportRendererSuffix);
 }
 
@@ -59,10 +60,6 @@ std::string ChosenReportFolder(const std::string& boxText, const std::string& ga
         return boxText + "\\";
     }
     return gameDir + kDefaultResultsFolder;
-}
-
-std::string ReportPath(const std::string& boxText, const std::string& gameDir, const std::string& startTimeText) {
-    return ChosenReportFolder(boxText, gameDir) + ReportFileName(startTimeText);
 }
 
 std::vector<std::string> ReportFolders(const std::string& chosen, const std::string& defaultFolder,
@@ -128,22 +125,18 @@ void TForm1::AddPassHeading(int resolutionIndex) {
 }
 
 void TForm1::FinishReport() {
+    lastBenchmark.ended = services_.clock->Now();
     AppendReportClosing(state.ReportLines);
 
     const std::vector<std::string> folders =
         ReportFolders(ChosenReportFolder(resultspathedit.Text(), state.GameDir),
-                      state.GameDir + kDefaultResultsFolder, services().exeFolder, sys::TempFolder());
+                      state.GameDir + kDefaultResultsFolder, services_.exeFolder, sys::TempFolder());
     const ReportSaveOutcome outcome =
         SaveReport(state.ReportLines.Text(), folders, state.StartTimeText, sys::WriteFileReplacing);
 
-    void* owner = services().host != nullptr ? services().host->Handle() : nullptr;
     // Told before the page opens, so the message is not hidden behind the browser.
-    if (!outcome.failures.empty() && services().messageBox != nullptr) {
-        services().messageBox->ShowOk(owner, ReportSaveMessage(outcome));
-    }
-    if (!outcome.writtenPath.empty() && services().shell != nullptr) {
-        services().shell->Open(owner, outcome.writtenPath, sys::kShow);
-    }
+    if (!outcome.failures.empty()) ShowMessage(ReportSaveMessage(outcome));
+    if (!outcome.writtenPath.empty()) services_.shell->Open(OwnerWindow(), outcome.writtenPath, sys::kShow);
     Pause(kAfterOpenPauseMs);
 }
 

@@ -27,14 +27,6 @@ inline constexpr const char* kReportBanner = "<p><center><font size=\"6\"><b>Fra
 inline constexpr const char* kReportStartedPrefix = "   The Benchmark started at ";
 inline constexpr const char* kReportRule = "<hr><br>";
 
-// Per resolution index 0..4; the "x" is the byte 0xD7 (literals split so it stays one byte).
-inline constexpr const char* kResolutionHeadings[5] = {
-    "<b><font size=\"5\">Resolution: 640\xD7" "480</font></b><br>",
-    "<b><font size=\"5\">Resolution: 800\xD7" "600</font></b><br>",
-    "<b><font size=\"5\">Resolution: 1024\xD7" "768</font></b><br>",
-    "<b><font size=\"5\">Resolution: 1280\xD7" "1024</font></b><br>",
-    "<b><font size=\"5\">Resolution: 1600\xD7" "1200</font></b><br>",
-};
 inline constexpr const char* kReportOptionSeparator = " option, ";
 inline constexpr const char* kReportRendererSuffix = " renderer<br><br>";
 
@@ -47,7 +39,7 @@ inline constexpr const char* kReportBodyClose = "</body>";
 inline constexpr const char* kReportHtmlClose = "</html>";
 
 void AppendReportOpening(sys::TextLines& report, const std::string& startStamp);
-// Nothing is added for an index outside 0..4.
+// The resolution's heading and the pass's settings line; nothing for an index outside the table.
 void AppendReportPassHeading(sys::TextLines& report, int resolutionIndex, const std::string& qualityLabel,
                              const std::string& rendererText);
 void AppendReportClosing(sys::TextLines& report);
@@ -71,9 +63,6 @@ std::string ReportFileName(const std::string& startTimeText, int copy = 1);
 using FolderExistsFn = bool (*)(const std::string& path);
 std::string ChosenReportFolder(const std::string& boxText, const std::string& gameDir,
                                FolderExistsFn folderExists = sys::DirectoryExists);
-
-// The report's path when nothing is in the way.
-std::string ReportPath(const std::string& boxText, const std::string& gameDir, const std::string& startTimeText);
 
 // --- Saving ---
 

@@ -1,9 +1,10 @@
 #include "runner/BenchmarkStart.h"
 
+#include "app/Renderers.h"
 #include "app/Unit1.h"
 #include "results/Report.h"
 #include "runner/LaunchScript.h"
-#include "runner/Passes.h"
+#include "runner/PassChain.h"
 #include "sys/Files.h"
 
 namespace fw {
@@ -34,6 +35,17 @@ void TForm1::CountSelections() {
     }
 }
 
+void TForm1::NoteChoices() {
+    record::Choices& c = lastBenchmark.choices;
+    c.renderer = render.Text();
+    const int detail = detailgroup.ItemIndex();
+    c.detail = detail >= 0 ? detailgroup.Items()[static_cast<size_t>(detail)] : std::string();
+    c.customIniPath = detail == kDetailCustom ? custedit.Text() : std::string();
+    c.botCount = state.BotCount;
+    for (size_t i = 0; i < kDemoCount; ++i) c.demos[i] = demolist.Checked(i);
+    for (size_t i = 0; i < kResolutionCount; ++i) c.resolutions[i] = res.Checked(i);
+}
+
 void TForm1::Button2Click() {
     HidePanel.SetVisible(true);
     state.CancelRequested = false;
@@ -51,6 +63,10 @@ void TForm1::Button2Click() {
     state.DemoCount = 0;
     state.PassesDone = 0;
     state.SetupFailed = false;
+
+    lastBenchmark = record::Benchmark{};
+    lastBenchmark.started = *state.StartTime;
+    startedPass_.reset();
 
     ClearGameLogs();
     CountSelections();
@@ -82,6 +98,7 @@ void TForm1::Button2Click() {
     }
 
     PrepareConfigurationSet();
+    NoteChoices();
     Pause(kPauseAfterSetup);
     StartReport();
 

@@ -5,27 +5,19 @@
 
 namespace fw {
 
-const char* const kDemoMaps[10] = {
-    "ctf-bridgeoffate", "br-colossus", "as-convoy", "dm-rankin", "ons-torlan",
-    "ctf-bridgeoffate", "br-colossus", "as-convoy", "dm-rankin", "ons-torlan",
-};
-
 namespace {
 
 // The game's own paths are relative to its System folder, the script's working folder; "%1"
 // stands for the script's missing first argument and expands to nothing.
 constexpr const char* kGame = "..\\System\\ut2004.exe ";
-constexpr const char* kBotmatchOptions =
-    "?spectatoronly=true?numbots=";
-constexpr const char* kBotmatchTail =
-    "?quickstart=true?attractcam=true -benchmark -seconds=80 -exec=..\\Benchmark\\Stuff\\botmatchexec.txt %1 ";
-constexpr const char* kFlybyTail =
-    "?game=engine.gameinfo exec=..\\Benchmark\\Stuff\\flybyexec.txt -benchmark -seconds=70 -nosound %1 ";
+constexpr const char* kBotmatchOptions = "?spectatoronly=true?numbots=";
+constexpr const char* kBotmatchMiddle = "?quickstart=true?attractcam=true -benchmark -seconds=";
+constexpr const char* kBotmatchTail = " -exec=..\\Benchmark\\Stuff\\botmatchexec.txt %1 ";
+constexpr const char* kFlybyMiddle = "?game=engine.gameinfo exec=..\\Benchmark\\Stuff\\flybyexec.txt -benchmark -seconds=";
+constexpr const char* kFlybyTail = " -nosound %1 ";
 constexpr const char* kCustomLine =
     "..\\System\\ut2004.exe assault?game=engine.gameinfo exec=..\\Benchmark\\Result\\assault.txt -benchmark "
     "-seconds=70 -nosound %1 ";
-
-constexpr size_t kFirstFlyby = 5;
 
 }  // namespace
 
@@ -33,11 +25,13 @@ sys::TextLines LaunchScriptLines(const LaunchScriptInputs& in) {
     sys::TextLines lines;
     for (size_t i = 0; i < in.demoTicked.size(); ++i) {
         if (!in.demoTicked[i]) continue;
-        std::string line = std::string(kGame) + kDemoMaps[i];
-        if (i < kFirstFlyby) {
-            line += kBotmatchOptions + in.botCount + kBotmatchTail;
+        const Demo& demo = kDemos[i];
+        const std::string seconds = std::to_string(demo.seconds);
+        std::string line = std::string(kGame) + demo.map;
+        if (demo.kind == DemoKind::Botmatch) {
+            line += kBotmatchOptions + in.botCount + kBotmatchMiddle + seconds + kBotmatchTail;
         } else {
-            line += kFlybyTail;
+            line += kFlybyMiddle + seconds + kFlybyTail;
         }
         line += in.iniArg + " " + in.userIniArg;
         lines.Add(std::move(line));

@@ -2,20 +2,17 @@
 // lines, the custom demo last. A pass writes it into the game's System folder and runs it.
 #pragma once
 
-#include <array>
 #include <string>
 
+#include "app/Demos.h"
 #include "sys/TextLines.h"
 
 namespace fw {
 
 inline constexpr const char* kLaunchScriptName = "framewright.bat";
 
-// The map each built-in demo runs, by its index in the demo list.
-extern const char* const kDemoMaps[10];
-
 struct LaunchScriptInputs {
-    std::array<bool, 10> demoTicked{};  // by index in the demo list
+    DemoTicks demoTicked{};             // by index in the demo list
     std::string customDemoPath;         // the custom demo box
     bool customDemoTicked = false;      // its tick
     std::string botCount;

@@ -1,21 +1,17 @@
 #include <string>
 
+#include "runner/PassChain.h"
+
+#include "app/Resolutions.h"
 #include "app/Unit1.h"
 #include "runner/LaunchScript.h"
-#include "runner/Passes.h"
 #include "sys/Files.h"
 
 namespace fw {
 
-const char* const kWidthTexts[kResolutionCount] = {"640", "800", "1024", "1280", "1600"};
-const char* const kHeightTexts[kResolutionCount] = {"480", "600", "768", "1024", "1200"};
-const char* const kPassStatusTexts[kResolutionCount] = {
-    " benchmarking in progress...    Resolution: 640\xD7" "480",
-    " benchmarking in progress...    Resolution: 800\xD7" "600",
-    " benchmarking in progress...    Resolution: 1024\xD7" "768",
-    " benchmarking in progress...    Resolution: 1280\xD7" "1024",
-    " benchmarking in progress...    Resolution: 1600\xD7" "1200",
-};
+namespace {
+constexpr int kLastResolution = static_cast<int>(kResolutionCount) - 1;
+}  // namespace
 
 std::string StoppedText(const std::string& cause) { return "The benchmark stopped: " + cause; }
 
@@ -36,14 +32,15 @@ void TForm1::RunPass1280() { StartPassFrom(3); }
 void TForm1::RunPass1600() { StartPassFrom(4); }
 
 bool TForm1::StartPassFrom(int index) {
-    for (int i = index; i < kResolutionCount; ++i) {
+    for (int i = index; i <= kLastResolution; ++i) {
         if (res.Checked(static_cast<size_t>(i))) return RunPass(i);
     }
     return false;
 }
 
 bool TForm1::RunPass(int index) {
-    SetStatus(state.RendererName + kPassStatusTexts[index]);
+    const Resolution& resolution = kResolutions[static_cast<size_t>(index)];
+    SetStatus(state.RendererName + resolution.statusText);
     Repaint();
 
     const std::string script = state.SystemDir + kLaunchScriptName;
@@ -60,8 +57,8 @@ bool TForm1::RunPass(int index) {
         return false;
     }
     for (sys::IniFile* ini : {&*state.GameIni, &*state.UserIni}) {
-        sys::Status s = ini->WriteString(kViewportSection, kViewportXKey, kWidthTexts[index]);
-        if (s) s = ini->WriteString(kViewportSection, kViewportYKey, kHeightTexts[index]);
+        sys::Status s = ini->WriteString(kViewportSection, kViewportXKey, resolution.widthText);
+        if (s) s = ini->WriteString(kViewportSection, kViewportYKey, resolution.heightText);
         if (!s) {
             EndBenchmark(StoppedText(s.message()));
             return false;
@@ -75,14 +72,20 @@ bool TForm1::RunPass(int index) {
     AddPassHeading(index);
     Pause(kPauseBeforeRun);
 
+    record::Pass started;
+    started.resolution = static_cast<size_t>(index);
+    started.start = services_.clock->Now();
     if (sys::Status s = services_.launcher->Run(script, state.SystemDir); !s) {
         EndBenchmark(StoppedText(s.message()));
         return false;
     }
+    startedPass_ = started;
     return true;
 }
 
 void TForm1::EndBenchmark(const std::string& status) {
+    lastBenchmark.ended = services_.clock->Now();
+    lastBenchmark.stopped = status;
     SetStatus(status);
     HidePanel.SetVisible(false);
     Repaint();
@@ -94,10 +97,7 @@ void TForm1::cp1Terminate(unsigned long /*exitCode: a failed game run shows in i
         state.GameIni ? state.GameIni->ReadString(kViewportSection, kViewportXKey, state.CurrentResolution)
                       : state.CurrentResolution;
 
-    int ended = -1;
-    for (int i = 0; i < kResolutionCount; ++i) {
-        if (state.CurrentResolution == kWidthTexts[i]) ended = i;
-    }
+    const int ended = ResolutionIndexOfWidth(state.CurrentResolution);
     if (ended < 0) {
         EndBenchmark(UnknownWidthText(state.CurrentResolution, state.GameIni ? state.GameIni->Path() : ""));
         return;
@@ -107,12 +107,12 @@ void TForm1::cp1Terminate(unsigned long /*exitCode: a failed game run shows in i
     if (state.LogsCleared) ReadPassResults();
     const bool passesRemain = state.PassesDone != state.ResolutionCount;
 
-    if (ended < kResolutionCount - 1 && passesRemain) {
+    if (ended < kLastResolution && passesRemain) {
         if (!state.CancelRequested) SetStatus(kStatusSuccess);
         Pause(kPauseAfterPass);
         Repaint();
         // A click on Cancel made during the pass or the pause takes effect here.
-        if (services_.host != nullptr) services_.host->ProcessMessages();
+        services_.host->ProcessMessages();
         if (closed_) return;
         Pause(kPauseBeforeNextPass);
         if (state.CancelRequested) {
@@ -125,7 +125,7 @@ void TForm1::cp1Terminate(unsigned long /*exitCode: a failed game run shows in i
         return;
     }
 
-    if (ended == kResolutionCount - 1) {
+    if (ended == kLastResolution) {
         if (!state.CancelRequested) SetStatus(kStatusSuccess);
         Repaint();
     }

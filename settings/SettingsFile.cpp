@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/Unit1.h"
+#include "app/Renderers.h"
 #include "sys/Files.h"
 
 namespace fw::settings {
@@ -19,21 +19,22 @@ struct Entry {
 std::vector<Entry> NewFileEntries() {
     std::vector<Entry> entries;
     entries.push_back({kExePathSection, kPathKey, ""});
-    for (const char* key : kDemoKeys) entries.push_back({kDemoSection, key, "0"});
-    entries.push_back({kRenderSection, kRenderKey, kRenderValues[0]});
-    entries.push_back({kDetailSection, kDetailKey, kDetailValues[0]});
+    for (const Demo& demo : kDemos) entries.push_back({kDemoSection, demo.settingsKey, "0"});
+    entries.push_back({kRenderSection, kRenderKey, kRenderers[kRendererDirect3D].settingsValue});
+    entries.push_back({kDetailSection, kDetailKey, kDetailLevels[kDetailMaximum].settingsValue});
     entries.push_back({kCustomIniSection, kPathKey, ""});
     entries.push_back({kCustomDemoSection, kPathKey, ""});
     entries.push_back({kCustomDemoCheckSection, kCheckKey, kFalse});
-    for (const char* key : kResolutionKeys) entries.push_back({kResolutionSection, key, "0"});
+    for (const Resolution& r : kResolutions) entries.push_back({kResolutionSection, r.settingsKey, "0"});
     entries.push_back({kResultsPathSection, kPathKey, kResultsPathMarker});
     return entries;
 }
 
-template <size_t N>
-int IndexOfExact(const char* const (&values)[N], const std::string& text) {
-    for (size_t i = 0; i < N; ++i) {
-        if (text == values[i]) return static_cast<int>(i);
+// The row whose settings value is exactly `text`; -1 for none.
+template <typename Table>
+int IndexOfExact(const Table& table, const std::string& text) {
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (text == table[i].settingsValue) return static_cast<int>(i);
     }
     return -1;
 }
@@ -88,62 +89,48 @@ std::string NewFileBytes() {
     return bytes;
 }
 
-void ApplyToControls(const SettingsEntries& entries, TForm1& form) {
+Choices ReadChoices(const SettingsEntries& entries) {
+    Choices c;
+    c.gamePath = entries.ReadString(kExePathSection, kPathKey);
     // A demo is ticked by any number but 0, a resolution only by exactly 1.
-    for (size_t i = 0; i < 10; ++i) {
-        form.demolist.SetChecked(i, entries.ReadInteger(kDemoSection, kDemoKeys[i]) != 0);
+    for (size_t i = 0; i < kDemoCount; ++i) c.demos[i] = entries.ReadInteger(kDemoSection, kDemos[i].settingsKey) != 0;
+    c.renderItem = IndexOfExact(kRenderers, entries.ReadString(kRenderSection, kRenderKey));
+    c.detailItem = IndexOfExact(kDetailLevels, entries.ReadString(kDetailSection, kDetailKey));
+    c.customIniPath = entries.ReadString(kCustomIniSection, kPathKey);
+    c.customDemoPath = entries.ReadString(kCustomDemoSection, kPathKey);
+    // The stored tick has the last word over the one a stored path would give.
+    c.customDemoChecked = entries.ReadString(kCustomDemoCheckSection, kCheckKey) == kTrue;
+    for (size_t i = 0; i < kResolutionCount; ++i) {
+        c.resolutions[i] = entries.ReadInteger(kResolutionSection, kResolutions[i].settingsKey) == 1;
     }
-
-    // Selected directly: the renderer's change handler must not run at start-up.
-    const int renderItem = IndexOfExact(kRenderValues, entries.ReadString(kRenderSection, kRenderKey));
-    if (renderItem >= 0) form.render.SetItemIndex(renderItem);
-    if (renderItem == kSoftwareRenderItem) {
-        for (size_t i = 1; i <= 3; ++i) form.detailgroup.SetItemEnabled(i, false);
-    }
-
-    // A disabled item is still selected when the file names it.
-    const int detailItem = IndexOfExact(kDetailValues, entries.ReadString(kDetailSection, kDetailKey));
-    if (detailItem >= 0) form.detailgroup.SetItemIndex(detailItem);
-
-    form.custedit.SetText(entries.ReadString(kCustomIniSection, kPathKey));
-
-    const std::string demoPath = entries.ReadString(kCustomDemoSection, kPathKey);
-    if (!demoPath.empty()) {
-        form.demoedit.SetText(demoPath);
-        form.custompipa.SetChecked(true);
-    } else {
-        form.custompipa.SetChecked(false);
-    }
-    // The stored tick has the last word over the one the path gave.
-    form.custompipa.SetChecked(entries.ReadString(kCustomDemoCheckSection, kCheckKey) == kTrue);
-
-    for (size_t i = 0; i < 5; ++i) {
-        form.res.SetChecked(i, entries.ReadInteger(kResolutionSection, kResolutionKeys[i]) == 1);
-    }
-
-    form.resultspathedit.SetText(entries.ReadString(kResultsPathSection, kPathKey));
+    c.resultsPath = entries.ReadString(kResultsPathSection, kPathKey);
+    return c;
 }
 
-sys::Status SaveFromControls(const TForm1& form, sys::IniFile& file) {
+sys::Status SaveChoices(const Choices& c, sys::IniFile& file) {
     Writer w(file);
-    w.Text(kExePathSection, kPathKey, form.ut04demopath.Text());
-    for (size_t i = 0; i < 10; ++i) w.Number(kDemoSection, kDemoKeys[i], form.demolist.Checked(i) ? 1 : 0);
+    w.Text(kExePathSection, kPathKey, c.gamePath);
+    for (size_t i = 0; i < kDemoCount; ++i) w.Number(kDemoSection, kDemos[i].settingsKey, c.demos[i] ? 1 : 0);
 
     // With nothing selected the stored value stays as it is.
-    const int renderItem = form.render.ItemIndex();
-    if (renderItem >= 0 && renderItem < 3) w.Text(kRenderSection, kRenderKey, kRenderValues[renderItem]);
-    const int detailItem = form.detailgroup.ItemIndex();
-    if (detailItem >= 0 && detailItem < 4) w.Text(kDetailSection, kDetailKey, kDetailValues[detailItem]);
+    if (c.renderItem >= 0 && c.renderItem < static_cast<int>(kRendererCount)) {
+        w.Text(kRenderSection, kRenderKey, kRenderers[static_cast<size_t>(c.renderItem)].settingsValue);
+    }
+    if (c.detailItem >= 0 && c.detailItem < static_cast<int>(kDetailCount)) {
+        w.Text(kDetailSection, kDetailKey, kDetailLevels[static_cast<size_t>(c.detailItem)].settingsValue);
+    }
 
     // The custom file's path is kept only while the custom level is chosen.
-    if (detailItem == kCustomDetailItem) w.Text(kCustomIniSection, kPathKey, form.custedit.Text());
+    if (c.detailItem == kDetailCustom) w.Text(kCustomIniSection, kPathKey, c.customIniPath);
 
-    w.Text(kCustomDemoSection, kPathKey, form.demoedit.Text());
-    const bool demoChecked = form.custompipa.Checked() && !form.demoedit.Text().empty();
+    w.Text(kCustomDemoSection, kPathKey, c.customDemoPath);
+    const bool demoChecked = c.customDemoChecked && !c.customDemoPath.empty();
     w.Text(kCustomDemoCheckSection, kCheckKey, demoChecked ? kTrue : kFalse);
 
-    for (size_t i = 0; i < 5; ++i) w.Number(kResolutionSection, kResolutionKeys[i], form.res.Checked(i) ? 1 : 0);
-    w.Text(kResultsPathSection, kPathKey, form.resultspathedit.Text());
+    for (size_t i = 0; i < kResolutionCount; ++i) {
+        w.Number(kResolutionSection, kResolutions[i].settingsKey, c.resolutions[i] ? 1 : 0);
+    }
+    w.Text(kResultsPathSection, kPathKey, c.resultsPath);
     return w.status();
 }
 
@@ -152,15 +139,3 @@ sys::Status StoreGamePath(sys::IniFile& file, const std::string& path) {
 }
 
 }  // namespace fw::settings
-
-namespace fw {
-
-void TForm1::ReportSettingsWrite(const sys::Status& status) {
-    if (status || settingsWriteReported_) return;
-    settingsWriteReported_ = true;
-    if (services_.messageBox != nullptr) {
-        services_.messageBox->ShowOk(OwnerWindow(), settings::kWriteFailedMessage + status.message());
-    }
-}
-
-}  // namespace fw

@@ -1,17 +1,15 @@
 // The tool's own settings file, "Framewright.ini" beside the executable: the entries a new file
-// receives, how the entries map to the window's controls at start-up, and how the controls are
-// written back at close. Values are compared exactly, letter case included.
+// receives, the choices read from it at start-up, and how the choices are written back at
+// close. Values are compared exactly, letter case included.
 #pragma once
 
 #include <string>
 
+#include "app/Demos.h"
+#include "app/Resolutions.h"
 #include "results/Report.h"
 #include "sys/IniFile.h"
 #include "sys/Status.h"
-
-namespace fw {
-class TForm1;
-}
 
 namespace fw::settings {
 
@@ -24,18 +22,13 @@ inline constexpr const char* kPathKey = "Path";
 
 inline constexpr const char* kExePathSection = "ExePath";
 
-inline constexpr const char* kDemoSection = "Demo";
-inline constexpr const char* kDemoKeys[10] = {"B1", "B2", "B3", "B4", "B5", "F1", "F2", "F3", "F4", "F5"};
+inline constexpr const char* kDemoSection = "Demo";  // keys: the demos' settings keys
 
 inline constexpr const char* kRenderSection = "Render";
 inline constexpr const char* kRenderKey = "Render";
-inline constexpr const char* kRenderValues[3] = {"Direct3D", "OpenGL", "Software"};
-inline constexpr int kSoftwareRenderItem = 2;
 
 inline constexpr const char* kDetailSection = "Detail Level";
 inline constexpr const char* kDetailKey = "Detail";
-inline constexpr const char* kDetailValues[4] = {"Maximum", "Minimum", "Default", "Custom"};
-inline constexpr int kCustomDetailItem = 3;
 
 inline constexpr const char* kCustomIniSection = "Custom Ini File Path";
 inline constexpr const char* kCustomDemoSection = "Custom Demo Path";
@@ -45,8 +38,7 @@ inline constexpr const char* kCheckKey = "Check";
 inline constexpr const char* kTrue = "True";
 inline constexpr const char* kFalse = "False";
 
-inline constexpr const char* kResolutionSection = "Resolution";
-inline constexpr const char* kResolutionKeys[5] = {"640", "800", "1024", "1280", "1600"};
+inline constexpr const char* kResolutionSection = "Resolution";  // keys: the resolutions' settings keys
 
 inline constexpr const char* kResultsPathSection = "Results Path";
 
@@ -77,12 +69,25 @@ sys::Status WriteNewFile(sys::IniFile& file);
 // The bytes that WriteNewFile leaves in a file that did not exist.
 std::string NewFileBytes();
 
-// Everything but the game path into the controls: ticks, renderer, detail level, custom paths,
-// results path.
-void ApplyToControls(const SettingsEntries& entries, TForm1& form);
+// What the file holds, as the window's controls show it.
+struct Choices {
+    std::string gamePath;           // "ExePath"; empty when no game is stored
+    DemoTicks demos{};              // ticked by any number but 0
+    int renderItem = -1;            // index in the render list; -1 when the value names none
+    int detailItem = -1;            // index in the detail group; -1 when the value names none
+    std::string customIniPath;
+    std::string customDemoPath;     // empty: the custom demo box is left as it is
+    bool customDemoChecked = false;
+    ResolutionTicks resolutions{};  // ticked only by exactly 1
+    std::string resultsPath;
+};
 
-// Every entry from the controls, in the file's order; stops at the first failed write.
-sys::Status SaveFromControls(const TForm1& form, sys::IniFile& file);
+Choices ReadChoices(const SettingsEntries& entries);
+
+// Every entry in the file's order, from the controls' choices; stops at the first failed write.
+// A renderer or detail level of -1 is not written, nor the custom configuration path unless
+// the custom level is chosen; the custom demo counts as ticked only with a path.
+sys::Status SaveChoices(const Choices& choices, sys::IniFile& file);
 
 sys::Status StoreGamePath(sys::IniFile& file, const std::string& path);
 

@@ -9,7 +9,14 @@ namespace fw::sys {
 struct LocalTime {
     int year = 0, month = 0, day = 0;
     int hour = 0, minute = 0, second = 0, millisecond = 0;
+    int utcOffsetMinutes = 0;  // local time less UTC (+120 for UTC+02:00)
 };
+
+// Seconds from `from` to `to`, whatever their offsets (negative when `to` is earlier).
+double SecondsBetween(const LocalTime& from, const LocalTime& to);
+
+// ISO 8601 with the offset: "2004-06-15T14:35:07+02:00".
+std::string IsoText(const LocalTime& t);
 
 class Clock {
 public:

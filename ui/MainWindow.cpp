@@ -50,6 +50,7 @@ struct MainWindow::Impl {
     PopupMenu pop;
     std::unique_ptr<Binding> binding;
     HWND lastFocus = nullptr;  // restored when the window is activated again
+    WindowHost* formerHost = nullptr;  // the form's host before this window, given back at the end
     sys::Status failure;       // why there is no window, when there is none
     bool running = false;      // inside Run: closing ends the message loop
 
@@ -183,13 +184,14 @@ MainWindow::MainWindow(TForm1& form, FormHandlers handlers) : impl_(new Impl(for
                                                [impl](HWND target) { impl->FocusControl(target); });
     impl_->binding->SyncAll();
 
+    impl_->formerHost = form.services().host;
     form.services().host = this;
     if (impl_->handlers.FormCreate) impl_->handlers.FormCreate();
 }
 
 MainWindow::~MainWindow() {
     impl_->binding.reset();
-    if (impl_->form.services().host == this) impl_->form.services().host = nullptr;
+    if (impl_->form.services().host == this) impl_->form.services().host = impl_->formerHost;
     // While the controls' objects still live: they hear their windows go.
     impl_->window.reset();
 }

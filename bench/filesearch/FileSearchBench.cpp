@@ -1,5 +1,7 @@
 // How fast the drive search walks a large tree, beside cmd.exe's "dir /s /b" for the same name
 // on the same tree. The window is frozen while the search runs, so this is what users feel.
+// The search lists folders the fast way of Windows 7 on; the standard way, which older systems
+// fall back to, is timed beside it.
 //
 // Usage: filesearch_bench [files] [rounds]   (defaults: 100000 files, 5 rounds; see README.md)
 // The tree goes to %TEMP%\fw-search-bench-<files>\ and is kept for the next run.
@@ -72,8 +74,8 @@ int Generate(const std::string& root, int files, std::vector<std::string>& folde
     return static_cast<int>(folders.size());
 }
 
-double TimeOurs(const std::string& root, unsigned threads, int& matches) {
-    auto search = threads == 0 ? fw::sys::CreateFileSearch() : fw::sys::CreateFileSearch(threads);
+double TimeOurs(const std::string& root, unsigned threads, fw::sys::DirectoryListing listing, int& matches) {
+    auto search = fw::sys::CreateFileSearch(threads, listing);
     matches = 0;
     search->SetOnMatch([&](const std::string&, const std::string&) { ++matches; });
     const double start = Seconds();
@@ -112,7 +114,7 @@ Summary Summarize(std::vector<double> runs) {
 }
 
 void Print(const char* what, const Summary& s, const std::string& note) {
-    std::printf("  %-30s %6.3f  %6.3f  %s\n", what, s.fastest, s.median, note.c_str());
+    std::printf("  %-39s %6.3f  %6.3f  %s\n", what, s.fastest, s.median, note.c_str());
 }
 
 }  // namespace
@@ -128,27 +130,33 @@ int main(int argc, char** argv) {
     std::vector<std::string> folders;
     if (Generate(root, files, folders) < 0) return 1;
 
-    int ours = 0, oneThread = 0, dir = 0, none = 0;
-    TimeOurs(root, 0, ours);  // warm the caches
+    using fw::sys::DirectoryListing;
+    int ours = 0, oneThread = 0, standard = 0, dir = 0, none = 0;
+    TimeOurs(root, 0, DirectoryListing::Fast, ours);  // warm the caches
     TimeDir(root, output, dir);
-    std::vector<double> oursRuns, oneThreadRuns, dirRuns, startRuns;
+    std::vector<double> oursRuns, oneThreadRuns, standardRuns, dirRuns, startRuns;
     for (int r = 0; r < rounds; ++r) {
-        oursRuns.push_back(TimeOurs(root, 0, ours));
-        oneThreadRuns.push_back(TimeOurs(root, 1, oneThread));
+        oursRuns.push_back(TimeOurs(root, 0, DirectoryListing::Fast, ours));
+        oneThreadRuns.push_back(TimeOurs(root, 1, DirectoryListing::Fast, oneThread));
+        standardRuns.push_back(TimeOurs(root, 0, DirectoryListing::Compatible, standard));
         dirRuns.push_back(TimeDir(root, output, dir));
         startRuns.push_back(TimeCmd("rem", root, output, none));
     }
     DeleteFileA(output.c_str());
 
     // Other work on the machine only ever adds time: the fastest round is the steadiest figure.
-    const Summary o = Summarize(oursRuns), d = Summarize(dirRuns);
+    const Summary o = Summarize(oursRuns), s = Summarize(standardRuns), d = Summarize(dirRuns);
     std::printf("Tree: %d files in %zu folders, %s\n", files, folders.size(), root.c_str());
-    std::printf("%d rounds, seconds:               fastest median\n", rounds);
+    std::printf("%d rounds, seconds:                        fastest median\n", rounds);
     Print("file search (all processors)", o, std::to_string(ours) + " matches");
     Print("file search (one thread)", Summarize(oneThreadRuns), std::to_string(oneThread) + " matches");
+    Print("file search (standard listing)", s,
+          std::to_string(standard) + " matches; all processors, as systems before Windows 7 list");
     Print("cmd /c dir /s /b", d, std::to_string(dir) + " matches");
     Print("  of which starting cmd.exe", Summarize(startRuns), "(cmd /c rem)");
     std::printf("Ratio dir / file search: %.2f fastest, %.2f median (goal: at least 1.50)\n", d.fastest / o.fastest,
                 d.median / o.median);
-    return ours == dir ? 0 : 2;
+    std::printf("Ratio dir / standard listing: %.2f fastest, %.2f median\n", d.fastest / s.fastest,
+                d.median / s.median);
+    return ours == dir && standard == dir ? 0 : 2;
 }

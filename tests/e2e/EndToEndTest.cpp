@@ -15,7 +15,7 @@
 #include "gameconfig/ConfigurationSets.h"
 #include "results/Report.h"
 #include "runner/BenchmarkStart.h"
-#include "runner/Passes.h"
+#include "runner/PassChain.h"
 #include "settings/SettingsFile.h"
 #include "support/StandInGame.h"
 #include "support/TestSupport.h"
@@ -136,14 +136,13 @@ TEST_F(EndToEnd, OneDemoOneResolution) {
     EXPECT_EQ(statuses, (std::vector<std::string>{kStatusFound, kPass1024, kStatusSuccess}));
     EXPECT_FALSE(Covered());
     ASSERT_EQ(services.shell.calls.size(), 1u);
-    EXPECT_EQ(services.shell.calls[0].target,
-              game.Root() + "Benchmark\\Results\\result_" + form->state.StartTimeText + "_.htm");
+    EXPECT_EQ(services.shell.calls[0].target, game.Root() + "Benchmark\\Results\\result_14_35_07_.htm");
     EXPECT_EQ(services.shell.calls[0].showCommand, sys::kShow);
     EXPECT_EQ(services.shell.calls[0].owner, window->Handle());
 
     const std::vector<std::string> lines = ReportLines();
     ASSERT_EQ(lines.size(), 20u);
-    EXPECT_EQ(lines[7], "   The Benchmark started at " + form->state.StartStamp);
+    EXPECT_EQ(lines[7], "   The Benchmark started at 2004-06-15 14:35:07");
     EXPECT_EQ(lines[9], "<b><font size=\"5\">Resolution: 1024\xD7" "768</font></b><br>");
     EXPECT_EQ(lines[10], "High Quality option, Direct3D renderer<br><br>");
     EXPECT_EQ(lines[11], "BotMatch - Rankin<br>");
@@ -229,7 +228,6 @@ TEST_F(EndToEnd, GameFaultsEndWithTheWindowUsable) {
             EXPECT_TRUE(services.shell.calls.empty());
             EXPECT_EQ(Status(), UnknownWidthText("1152", game.StuffDir() + "MaxDetail.ini"));
         }
-        Sleep(1100);  // the report's name holds the time of day to the second
     }
 }
 

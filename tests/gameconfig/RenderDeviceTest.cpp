@@ -34,7 +34,7 @@ TEST(RenderChange, ResetsDetailLevelAndAllowsOnlyMaximumForSoftware) {
         EXPECT_EQ(form.detailgroup.ItemIndex(), 0);
         EXPECT_TRUE(form.detailgroup.ItemEnabled(0));
         for (size_t i = 1; i <= 3; ++i) EXPECT_EQ(form.detailgroup.ItemEnabled(i), c.othersEnabledAfter) << i;
-        EXPECT_TRUE(form.custedit.Enabled());
+        EXPECT_EQ(form.render.ItemIndex(), c.picked);
     }
 }
 

@@ -163,7 +163,6 @@ TEST(ReportName, TimeTextKeepsEverythingButColons) {
                           Case{"14.35.07", "result_14.35.07_.htm"}}) {
         EXPECT_EQ(ReportFileName(ReportTimeText(c.longTime)), c.fileName);
     }
-    EXPECT_EQ(ReportPath("", "C:\\Game\\", "14_35_07"), "C:\\Game\\Benchmark\\Results\\result_14_35_07_.htm");
 }
 
 TEST(ReportName, TwelveHourStartNamesTheFileWithItsBlankAndShowsColonsInside) {

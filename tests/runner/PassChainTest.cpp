@@ -14,7 +14,7 @@
 #include "results/LogReader.h"
 #include "results/Report.h"
 #include "runner/BenchmarkStart.h"
-#include "runner/Passes.h"
+#include "runner/PassChain.h"
 #include "support/StandInGame.h"
 #include "support/TestSupport.h"
 #include "sys/MessageLoop.h"
@@ -76,7 +76,7 @@ TEST_F(Benchmark, OneDemoOneResolutionEndsWithTheReportOpened) {
     EXPECT_FALSE(form.HidePanel.Visible());
     ASSERT_EQ(services.shell.calls.size(), 1u);
     const std::string path = services.shell.calls[0].target;
-    EXPECT_EQ(path, game.Root() + "Benchmark\\Results\\result_" + form.state.StartTimeText + "_.htm");
+    EXPECT_EQ(path, game.Root() + "Benchmark\\Results\\result_14_35_07_.htm");
     EXPECT_EQ(services.shell.calls[0].showCommand, sys::kShow);
 
     const std::vector<std::string> lines = ReportFileLines();
@@ -109,6 +109,39 @@ TEST_F(Benchmark, TwoResolutionsRunInAscendingOrderIntoOneReport) {
     EXPECT_EQ(lines[9], "<b><font size=\"5\">Resolution: 800\xD7" "600</font></b><br>");
     EXPECT_EQ(lines[16], "<b><font size=\"5\">Resolution: 1600\xD7" "1200</font></b><br>");
     EXPECT_EQ(services.pauses, (std::vector<unsigned>{1000, 1000, 5000, 1000, 1000, 500}));
+}
+
+TEST_F(Benchmark, WhatWasMeasuredIsKeptForTheRecord) {
+    // Rankin's botmatch logs a figure with blanks; Torlan's flyby logs nothing.
+    game.SetControl("[StandIn]\r\nRunTimeMs=0\r\n[StandIn:dm-rankin]\r\nFigure=\" 61.5 fps\"\r\n"
+                    "[StandIn:ons-torlan:flyby]\r\nNoBlock=1\r\n");
+    form.demolist.SetChecked(3, true);
+    form.demolist.SetChecked(9, true);
+    form.res.SetChecked(1, true);
+    form.res.SetChecked(4, true);
+    RunBenchmark();
+
+    const record::Benchmark& b = form.lastBenchmark;
+    EXPECT_EQ(b.choices.renderer, "Direct3D");
+    EXPECT_EQ(b.choices.detail, "Maximum Details");
+    EXPECT_EQ(b.choices.customIniPath, "");
+    EXPECT_EQ(b.choices.botCount, "32");
+    EXPECT_EQ(b.choices.demos, (DemoTicks{false, false, false, true, false, false, false, false, false, true}));
+    EXPECT_EQ(b.choices.resolutions, (ResolutionTicks{false, true, false, false, true}));
+    EXPECT_EQ(sys::IsoText(b.started), "2004-06-15T14:35:07+02:00");
+    EXPECT_EQ(b.stopped, "");
+    ASSERT_EQ(b.passes.size(), 2u);
+    for (size_t p = 0; p < 2; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(b.passes[p].resolution, p == 0 ? 1u : 4u);
+        ASSERT_EQ(b.passes[p].results.size(), 2u);
+        EXPECT_EQ(b.passes[p].results[0].demo, 3u);
+        EXPECT_EQ(b.passes[p].results[0].figure, std::optional<std::string>(" 61.5 fps"));
+        EXPECT_EQ(b.passes[p].results[0].reason, "");
+        EXPECT_EQ(b.passes[p].results[1].demo, 9u);
+        EXPECT_EQ(b.passes[p].results[1].figure, std::nullopt);
+        EXPECT_EQ(b.passes[p].results[1].reason, "no result logged by the game");
+    }
 }
 
 TEST_F(Benchmark, CancelDuringTheFirstOfThreePassesStopsAfterItWithoutAReport) {

@@ -154,26 +154,54 @@ TEST(Shutdown, CloseDuringPassLeavesTheBatchRunningAndIgnoresItsEnd) {
     form.FormCreate();
     EXPECT_TRUE(launcher.HasHandler());
 
-    // What a running benchmark leaves: its files, its configuration accessors, its handler.
+    // What a running benchmark leaves: its files, its configuration accessors (the 640 pass
+    // written into them), the covered window, and the form's own end handler on the launcher.
     CreateFiles(game.Path(), kGeneratedFiles);
+    test::WriteBytes(game / "Benchmark\\Stuff\\MaxDetail.ini", "[WinDrv.WindowsClient]\r\nFullscreenViewportX=640\r\n");
     form.state.GameIni.emplace(game / "Benchmark\\Stuff\\MaxDetail.ini");
     form.state.UserIni.emplace(game / "Benchmark\\Stuff\\MaxDetailUser.ini");
+    form.state.ResolutionCount = 1;
     form.HidePanel.SetVisible(true);
-    int ends = 0;
-    launcher.SetOnTerminate([&](unsigned long) { ++ends; });
     ASSERT_TRUE(launcher.Run(game / "System\\framewright.bat", game / "System\\"));
 
     form.FormClose();
 
+    // The batch runs on; its end reaches the form no more.
     EXPECT_TRUE(launcher.Running());
+    EXPECT_FALSE(launcher.HasHandler());
+    const std::string statusAtClose = form.Label4.Caption();
     launcher.End(0);
-    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(form.state.PassesDone, 0);
+    EXPECT_EQ(form.Label4.Caption(), statusAtClose);
+    EXPECT_TRUE(form.HidePanel.Visible());
     for (const std::string& f : kGeneratedFiles) EXPECT_FALSE(test::Exists(game / f)) << f;
     EXPECT_TRUE(test::Exists(ts.exeFolder / "Framewright.ini"));
     EXPECT_FALSE(form.state.GameIni.has_value());
     EXPECT_FALSE(form.state.UserIni.has_value());
     EXPECT_FALSE(form.state.SettingsIni.has_value());
     EXPECT_EQ(form.state.Registry, nullptr);
+}
+
+}  // namespace
+}  // namespace fw
+
+namespace fw {
+namespace {
+
+TEST(Form, RefusesToBeMadeWithoutEveryService) {
+    test::TestServices ts;
+    const std::vector<std::pair<const char*, void (*)(Services&)>> cases = {
+        {"shell", [](Services& s) { s.shell = nullptr; }},
+        {"launcher", [](Services& s) { s.launcher = nullptr; }},
+        {"host", [](Services& s) { s.host = nullptr; }},
+        {"pause", [](Services& s) { s.pause = nullptr; }},
+    };
+    for (const auto& [name, drop] : cases) {
+        Services services = ts.Get();
+        drop(services);
+        EXPECT_THROW(TForm1 form(services), std::invalid_argument) << name;
+    }
+    EXPECT_NO_THROW(TForm1 form(ts.Get()));
 }
 
 }  // namespace

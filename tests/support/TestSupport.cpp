@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstdio>
 #include <sstream>
 
 #include "sys/Files.h"
@@ -120,14 +121,25 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
     return out.str();
 }
 
+std::string FixedClock::LongTimeText(const sys::LocalTime& t) {
+    char text[16];
+    snprintf(text, sizeof text, "%02d:%02d:%02d", t.hour, t.minute, t.second);
+    return text;
+}
+
+std::string FixedClock::ShortDateText(const sys::LocalTime& t) {
+    char text[16];
+    snprintf(text, sizeof text, "%04d-%02d-%02d", t.year, t.month, t.day);
+    return text;
+}
+
 void NullHost::ProcessMessages() { sys::ProcessPendingMessages(); }
 
 TestServices::TestServices()
     : launcher_(sys::CreateProcessLauncher()),
       fileSearch_(sys::CreateFileSearch()),
       registry_(sys::CreateRegistry()),
-      drives_(sys::CreateDrives()),
-      clock_(sys::CreateClock()) {
+      drives_(sys::CreateDrives()) {
     services_.shell = &shell;
     services_.messageBox = &messageBox;
     services_.filePicker = &filePicker;
@@ -136,7 +148,7 @@ TestServices::TestServices()
     services_.fileSearch = fileSearch_.get();
     services_.registry = registry_.get();
     services_.drives = drives_.get();
-    services_.clock = clock_.get();
+    services_.clock = &clock;
     services_.host = &host;
     services_.pause = [this](unsigned ms) { pauses.push_back(ms); };
     services_.exeFolder = exeFolder.Path();

@@ -105,6 +105,16 @@ public:
     std::vector<std::string> captions;
 };
 
+// A clock that always tells the same moment, in fixed formats: 2004-06-15 and 14:35:07 (at
+// UTC+02:00) by default, so report names and start stamps are known before a test runs.
+class FixedClock : public sys::Clock {
+public:
+    sys::LocalTime Now() override { return now; }
+    std::string LongTimeText(const sys::LocalTime& t) override;   // "14:35:07"
+    std::string ShortDateText(const sys::LocalTime& t) override;  // "2004-06-15"
+    sys::LocalTime now{2004, 6, 15, 14, 35, 7, 0, 120};
+};
+
 // A window host without a window: repaint does nothing, messages are pumped for the thread.
 class NullHost : public WindowHost {
 public:
@@ -114,8 +124,8 @@ public:
     int repaints = 0;
 };
 
-// Real platform services (registry, drives, search, launcher, clock) with doubles for the
-// shell, message box and pickers, a recorded pause, and a throw-away executable folder.
+// Real platform services (registry, drives, search, launcher) with doubles for the shell,
+// message box and pickers, a fixed clock, a recorded pause, and a throw-away executable folder.
 class TestServices {
 public:
     TestServices();
@@ -127,6 +137,7 @@ public:
     ScriptedFilePicker filePicker;
     ScriptedFolderPicker folderPicker;
     NullHost host;
+    FixedClock clock;
     std::vector<unsigned> pauses;  // every pause asked for, in order; none is waited out
     TempDir exeFolder;
 
@@ -135,7 +146,6 @@ private:
     std::unique_ptr<sys::FileSearch> fileSearch_;
     std::unique_ptr<sys::Registry> registry_;
     std::unique_ptr<sys::Drives> drives_;
-    std::unique_ptr<sys::Clock> clock_;
     Services services_;
 };
 

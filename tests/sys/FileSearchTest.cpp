@@ -14,6 +14,12 @@
 #include "sys/TextLines.h"
 
 namespace fw::sys {
+
+// Found by gtest through the enum's own namespace: results name the listing, not its bytes.
+static void PrintTo(DirectoryListing listing, std::ostream* os) {
+    *os << (listing == DirectoryListing::Fast ? "Fast" : listing == DirectoryListing::Compatible ? "Compatible" : "Automatic");
+}
+
 namespace {
 
 struct Event {
@@ -125,7 +131,7 @@ TEST_P(FileSearchListing, MasksAndEmptyOrMissingLocations) {
 INSTANTIATE_TEST_SUITE_P(Both, FileSearchListing,
                          ::testing::Values(DirectoryListing::Fast, DirectoryListing::Compatible),
                          [](const ::testing::TestParamInfo<DirectoryListing>& info) {
-                             return info.param == DirectoryListing::Fast ? "Fast" : "Compatible";
+                             return ::testing::PrintToString(info.param);
                          });
 
 // Windows before 7 refuses the fast listing outright: a search there would find nothing.

@@ -5,15 +5,6 @@
 
 namespace fw {
 
-inline constexpr int kResolutionCount = 5;
-
-// Width and height texts written into the configuration files, by index in the resolution list.
-extern const char* const kWidthTexts[kResolutionCount];
-extern const char* const kHeightTexts[kResolutionCount];
-
-// Shown after the renderer's name while a pass runs (with the byte 0xD7 between the numbers).
-extern const char* const kPassStatusTexts[kResolutionCount];
-
 inline constexpr const char* kViewportSection = "WinDrv.WindowsClient";
 inline constexpr const char* kViewportXKey = "FullscreenViewportX";
 inline constexpr const char* kViewportYKey = "FullscreenViewportY";

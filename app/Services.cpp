@@ -4,6 +4,8 @@
 
 namespace fw {
 
+void NoWindowHost::ProcessMessages() { sys::ProcessPendingMessages(); }
+
 PlatformServices::PlatformServices()
     : shell_(sys::CreateShell()),
       messageBox_(sys::CreateMessageBoxService()),
@@ -23,6 +25,7 @@ PlatformServices::PlatformServices()
     services_.registry = registry_.get();
     services_.drives = drives_.get();
     services_.clock = clock_.get();
+    services_.host = &noWindow_;
     services_.pause = [](unsigned ms) { sys::Pause(ms); };
     services_.exeFolder = sys::ExecutableFolder();
 }

@@ -1,0 +1,49 @@
+// What one benchmark measured, gathered while it runs: the choices it ran with and, for each
+// pass, what the game logged for each ticked demo. The run record written beside the report
+// and the command line's summary are made from it; the report itself is not.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Demos.h"
+#include "app/Resolutions.h"
+#include "sys/Clock.h"
+
+namespace fw::record {
+
+// One ticked demo in one pass.
+struct DemoResult {
+    size_t demo = 0;                    // index in kDemos
+    std::optional<std::string> figure;  // the figure line exactly as the game logged it
+    std::string reason;                 // why there is no figure, in words; empty with one
+};
+
+struct Pass {
+    size_t resolution = 0;  // index in kResolutions: the pass that was started
+    sys::LocalTime start;   // when its batch was started
+    sys::LocalTime end;     // when its results were read
+    std::vector<DemoResult> results;  // the ticked built-in demos, in list order
+};
+
+// The choices as the window showed them when the benchmark started.
+struct Choices {
+    std::string renderer;       // the render list's text, e.g. "Software (CPU bench)"
+    std::string detail;         // the detail group's item, e.g. "Maximum Details"
+    std::string customIniPath;  // the custom configuration file; empty unless that level is chosen
+    std::string botCount;
+    DemoTicks demos{};
+    ResolutionTicks resolutions{};
+};
+
+struct Benchmark {
+    sys::LocalTime started;
+    sys::LocalTime ended;
+    Choices choices;
+    std::vector<Pass> passes;  // the passes whose results were read, in order
+    std::string stopped;       // why it stopped before its last pass, in words; empty if it did not
+};
+
+}  // namespace fw::record
