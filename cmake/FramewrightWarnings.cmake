@@ -1,5 +1,17 @@
-# Warnings in one place, linked to every target of ours.
+# Warnings in one place, linked to every target of ours, in the 64-bit and the 32-bit build.
+#
+# On 32-bit Windows a window, thread or callback procedure has its own calling convention
+# (CALLBACK/WINAPI, stdcall); one called the wrong way corrupts the stack. The compiler refuses
+# such a mismatch unless a cast hides it, so the casts are watched: -Wcast-function-type
+# (casts between function types that do not match) and -Wconditionally-supported (a function
+# pointer passed through a data pointer, which hides it from that check). In the 32-bit build,
+# which nothing here runs, a bad cast stops the build.
+# C++ sources only: the resource compiler takes no warning flags.
 add_library(framewright_warnings INTERFACE)
 add_library(framewright::warnings ALIAS framewright_warnings)
 target_compile_options(framewright_warnings INTERFACE
-  $<$<CXX_COMPILER_ID:GNU,Clang>:-Wall -Wextra>)
+  "$<$<COMPILE_LANG_AND_ID:CXX,GNU,Clang>:-Wall;-Wextra;-Wcast-function-type>"
+  "$<$<COMPILE_LANG_AND_ID:CXX,GNU>:-Wconditionally-supported>")
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  target_compile_options(framewright_warnings INTERFACE "$<$<COMPILE_LANG_AND_ID:CXX,GNU,Clang>:-Werror=cast-function-type>")
+endif()

@@ -7,9 +7,12 @@ set(CMAKE_C_COMPILER ${FW_TRIPLE}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${FW_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${FW_TRIPLE}-windres)
 
+# Libraries, headers and CMake packages come from the mingw-w64 tree only: the host's (its
+# GoogleTest, glibc's headers) would be found first otherwise and fail at link time.
 set(CMAKE_FIND_ROOT_PATH /usr/${FW_TRIPLE})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)

@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Installs with apt whatever the build and the tests need and is not there yet (Debian 12).
-# With --tests, also what only the tests need.
+# Installs with apt whatever the build and the tests need and is not there yet (Debian 12):
+# CMake and Ninja; the 64-bit (posix threads) and 32-bit (win32 threads) mingw-w64 compilers;
+# Wine and an X server for the tests; GoogleTest's sources; the header-only JSON and CLI11
+# libraries; Python for the XP import check. Never wine32: these machines run no 32-bit Linux
+# programs, and once installed it breaks Wine for 64-bit programs too. With --tests, also what
+# only the tests need.
 set -euo pipefail
 
-packages=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 xvfb googletest imagemagick
-          nlohmann-json3-dev libcli11-dev)
+packages=(cmake ninja-build
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  g++-mingw-w64-i686-win32 binutils-mingw-w64-i686
+  wine wine64 xvfb googletest nlohmann-json3-dev libcli11-dev python3)
 # A browser, to look at a comparison page once: big, so only for the tests.
 if [ "${1:-}" = "--tests" ]; then
   packages+=(chromium fonts-dejavu-core)

@@ -53,7 +53,9 @@ private:
 template <typename Fn>
 Fn Export(const wchar_t* module, const char* name) {
     HMODULE m = GetModuleHandleW(module);
-    return m != nullptr ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(m, name))) : nullptr;
+    if (m == nullptr) return nullptr;
+    // Through the generic function type, which converts to any other without a warning.
+    return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(GetProcAddress(m, name)));
 }
 
 void ReadProcessor(SystemFacts& facts) {

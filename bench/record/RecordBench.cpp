@@ -29,7 +29,7 @@
 #include "record/RecordJson.h"
 #include "results/Report.h"
 #include "results/RunRecordFiles.h"
-#include "standin/StandInGame.h"
+#include "support/StandInGame.h"
 #include "support/TestSupport.h"
 #include "sys/Files.h"
 #include "sys/MessageLoop.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/Unit1.h"
-#include "standin/StandInGame.h"
+#include "support/StandInGame.h"
 #include "support/TestSupport.h"
 #include "sys/MessageLoop.h"
 

@@ -11,8 +11,9 @@
 // with the window shown. Then the window is closed and the process awaited. A first,
 // unmeasured round warms the file cache and the Wine server. The programs take turns, so that
 // both see the same load. Prints the median, the fastest and the slowest run of each program,
-// and the ratio of the first program's figures to the last one's: of the medians (the goal),
-// and of the fastest runs (what remains when nothing else competes for the processors).
+// the ratios of the medians and of the fastest runs (what remains when nothing else competes
+// for the processors), and last the goal figure: the first program's median over the second's,
+// at most 1.10.
 #include <windows.h>
 
 #include <algorithm>
@@ -174,17 +175,24 @@ int main(int argc, char** argv) {
                     medians.back(), *std::min_element(times[i].begin(), times[i].end()),
                     *std::max_element(times[i].begin(), times[i].end()));
     }
-    // Each program against the last one (the empty window; the goal is for the first), and the
-    // first against the second (the same child windows without our code).
-    auto ratio = [&](size_t a, size_t b, const char* note) {
+    // Each program against the last one (the empty window), and the first against the second
+    // (the same child windows without our code: what the required controls cost by themselves).
+    auto ratio = [&](size_t a, size_t b) {
         if (medians[b] <= 0) return;
-        std::printf("Ratio %s / %s: %.2f of the medians%s, %.2f of the fastest runs\n", NameOf(programs[a]).c_str(),
-                    NameOf(programs[b]).c_str(), medians[a] / medians[b], note,
+        std::printf("Ratio %s / %s: %.2f of the medians, %.2f of the fastest runs\n", NameOf(programs[a]).c_str(),
+                    NameOf(programs[b]).c_str(), medians[a] / medians[b],
                     *std::min_element(times[a].begin(), times[a].end()) /
                         *std::min_element(times[b].begin(), times[b].end()));
     };
     const size_t last = programs.size() - 1;
-    for (size_t i = 0; i < last; ++i) ratio(i, last, i == 0 ? " (goal: at most 1.30)" : "");
-    if (programs.size() >= 3) ratio(0, 1, "");
+    for (size_t i = 0; i < last; ++i) ratio(i, last);
+    if (programs.size() >= 3) ratio(0, 1);
+    // The goal: the first program's median at most kGoal times the second one's.
+    if (programs.size() >= 2 && medians[1] > 0) {
+        const double kGoal = 1.10;
+        const double figure = medians[0] / medians[1];
+        std::printf("Goal figure: %s / %s median = %.2f (goal: at most %.2f) - %s\n", NameOf(programs[0]).c_str(),
+                    NameOf(programs[1]).c_str(), figure, kGoal, figure <= kGoal ? "met" : "NOT met");
+    }
     return 0;
 }

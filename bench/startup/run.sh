@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Prints how long framewright.exe takes from its launch to its window shown and idle, beside
-# the same figure for a program that shows one empty window, and their ratio (goal: at most
-# 1.3). A third program shows the same child windows as framewright.exe, as plain standard
-# controls with none of our code: what those windows cost by themselves. Runs in a throw-away
-# Wine prefix under build/ on a private X display.
+# the same figure for a program that shows the same child windows as plain standard controls
+# with none of our code (what the required windows cost by themselves under Wine), and for one
+# that shows a single empty window. The last line is the goal figure: framewright.exe's median
+# over the same-controls window's, at most 1.10. Runs in a throw-away Wine prefix under build/
+# on a private X display.
 #
 # Usage: bench/startup/run.sh [ROUNDS]   (default 25)
 #

@@ -24,14 +24,14 @@
 #include "runner/BenchmarkStart.h"
 #include "runner/PassChain.h"
 #include "settings/SettingsFile.h"
-#include "standin/StandInGame.h"
+#include "support/StandInGame.h"
 #include "support/TestSupport.h"
 #include "sys/Handle.h"
 #include "sys/MessageLoop.h"
 #include "sys/Status.h"
 #include "ui/ControlIds.h"
 #include "ui/MainWindow.h"
-#include "WindowProbe.h"
+#include "support/WindowProbe.h"
 
 namespace fw {
 namespace {

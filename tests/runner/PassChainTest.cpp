@@ -15,7 +15,7 @@
 #include "results/Report.h"
 #include "runner/BenchmarkStart.h"
 #include "runner/PassChain.h"
-#include "standin/StandInGame.h"
+#include "support/StandInGame.h"
 #include "support/TestSupport.h"
 #include "sys/Handle.h"
 #include "sys/MessageLoop.h"

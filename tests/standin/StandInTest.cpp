@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "StandInGame.h"
+#include "support/StandInGame.h"
 #include "sys/Handle.h"
 
 namespace fw::test {

@@ -90,6 +90,16 @@ void RemoveTree(const std::string& path) {
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
+std::string ProgramFolder() {
+    char path[MAX_PATH * 4];
+    DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
+    std::string self(path, n);
+    // Wine names a program outside every drive letter "unix\..."; only the "\\?\" form of that
+    // name opens.
+    if (self.rfind("unix\\", 0) == 0) self = "\\\\?\\" + self;
+    return self.substr(0, self.find_last_of("\\/") + 1);
+}
+
 std::string FirstDifference(const std::string& expected, const std::string& actual) {
     if (expected == actual) return std::string();
     size_t line = 1;

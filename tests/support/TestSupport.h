@@ -51,6 +51,10 @@ void MakeDirs(const std::string& path);  // creates every missing folder of the 
 void RemoveTree(const std::string& path);
 bool Exists(const std::string& path);
 
+// The folder of the running test program (the build's bin folder, where the programs under test
+// are too), ending in a backslash, in a form that opens also under Wine.
+std::string ProgramFolder();
+
 // The first differing line of two texts, for readable failures of byte-exact comparisons;
 // empty when they are equal.
 std::string FirstDifference(const std::string& expected, const std::string& actual);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "WindowProbe.h"
+#include "support/WindowProbe.h"
 #include "app/MakerInfo.h"
 #include "app/Unit1.h"
 #include "support/TestSupport.h"

@@ -1,4 +1,4 @@
-#include "StandInGame.h"
+#include "support/StandInGame.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -8,8 +8,6 @@
 namespace fw::test {
 
 namespace {
-
-std::string FolderOf(const std::string& path) { return path.substr(0, path.find_last_of("\\/") + 1); }
 
 unsigned long Start(const std::string& application, std::string commandLine, const std::string& folder,
                     DWORD flags, unsigned timeoutMs) {
@@ -46,15 +44,7 @@ unsigned long Start(const std::string& application, std::string commandLine, con
 
 }  // namespace
 
-std::string StandInExecutable() {
-    char path[MAX_PATH * 4];
-    DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string self(path, n);
-    // Wine names a program outside every drive letter "unix\..."; only the "\\?\" form of that
-    // name opens.
-    if (self.rfind("unix\\", 0) == 0) self = "\\\\?\\" + self;
-    return FolderOf(self) + "UT2004.exe";
-}
+std::string StandInExecutable() { return ProgramFolder() + "UT2004.exe"; }
 
 StandInGame::StandInGame() : root_(dir_.Path()) {
     MakeDirs(SystemDir());

@@ -1,4 +1,4 @@
-#include "WindowProbe.h"
+#include "support/WindowProbe.h"
 
 #include <algorithm>
 #include <cstdio>
