@@ -7,7 +7,7 @@ checker=$1
 exe=$2
 if [ ! -f "$checker" ]; then
   echo "The XP import check is missing: $checker"
-  echo "It comes with the shared folder, which must lie beside the repository as ../shared."
+  echo "It comes with the shared folder beside the repository (../shared), or tests/build/xp-exports."
   exit 1
 fi
 if [ ! -f "$exe" ]; then
