@@ -3,20 +3,16 @@
 #include "record/FromBenchmark.h"
 #include "record/RecordCsv.h"
 #include "record/RecordJson.h"
+#include "runner/BenchmarkStart.h"
 #include "sys/FileVersion.h"
 #include "sys/SystemFacts.h"
 
 namespace fw {
 
-namespace {
-// The program each line of the launch script runs.
-constexpr const char* kGameExecutableName = "UT2004.exe";
-}  // namespace
-
 void NoteMachineFacts(record::Benchmark& benchmark, const std::string& gameDir, const std::string& systemDir) {
     benchmark.system = sys::ReadSystemFacts();
     benchmark.gameFolder = gameDir;
-    benchmark.gameVersion = sys::FileVersion(systemDir + kGameExecutableName);
+    benchmark.gameVersion = sys::FileVersion(systemDir + kGameProgramName);
 }
 
 std::vector<RecordFile> RunRecordFiles(const std::string& reportPath, const record::Benchmark& benchmark) {
