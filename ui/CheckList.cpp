@@ -48,7 +48,12 @@ size_t CheckList::Count() const {
 bool CheckList::Checked(size_t i) const { return SendMessageA(Hwnd(), LB_GETSEL, i, 0) > 0; }
 
 void CheckList::SetChecked(size_t i, bool on) {
-    if (Checked(i) != on) SendMessageA(Hwnd(), LB_SETSEL, on ? TRUE : FALSE, static_cast<LPARAM>(i));
+    if (Checked(i) == on) return;
+    // A tick set by the program (the stored ticks at start-up) must not scroll the list: it
+    // opens at its first item, as the user left it.
+    const LRESULT top = SendMessageA(Hwnd(), LB_GETTOPINDEX, 0, 0);
+    SendMessageA(Hwnd(), LB_SETSEL, on ? TRUE : FALSE, static_cast<LPARAM>(i));
+    if (top != LB_ERR) SendMessageA(Hwnd(), LB_SETTOPINDEX, static_cast<WPARAM>(top), 0);
 }
 
 void CheckList::OnCommand(int code) {

@@ -12,6 +12,7 @@
 #include "support/WindowProbe.h"
 #include "app/MakerInfo.h"
 #include "app/Unit1.h"
+#include "settings/SettingsFile.h"
 #include "support/TestSupport.h"
 #include "sys/MessageLoop.h"
 #include "sys/Status.h"
@@ -734,11 +735,12 @@ TEST_F(MainWindowTest, TheFirstControlThatCannotBeMadeIsNamedWithTheSystemsReaso
 // --- The look ---
 
 TEST_F(MainWindowTest, LooksAsDrawnAndSavesAScreenshot) {
-    form.SetStatus(kStatusFound);
-    form.render.SetItemIndex(0);
-    form.detailgroup.SetItemIndex(0);
-    form.demolist.SetChecked(0, true);
-    form.res.SetChecked(2, true);
+    // As a user's window looks: a game found, some demos and resolutions ticked.
+    test::WriteBytes(services.exeFolder / "Framewright.ini",
+                     "[ExePath]\r\nPath=C:\\UT2004Demo\\System\\UT2004.exe\r\n[Demo]\r\nB1=1\r\nB4=1\r\nF4=1\r\n"
+                     "[Render]\r\nRender=Direct3D\r\n[Detail Level]\r\nDetail=Maximum\r\n"
+                     "[Resolution]\r\n800=1\r\n1024=1\r\n[Results Path]\r\nPath=" +
+                         std::string(settings::kResultsPathMarker) + "\r\n");
     Open();
     window->Repaint();
     test::Picture shot = test::CaptureClient(hwnd);
