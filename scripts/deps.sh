@@ -4,7 +4,7 @@
 # Wine and an X server for the tests; GoogleTest's sources; the header-only JSON and CLI11
 # libraries; Python for the XP import check. Never wine32: these machines run no 32-bit Linux
 # programs, and once installed it breaks Wine for 64-bit programs too. With --tests, also what
-# only the tests need.
+# only the tests need; with --pictures, also what scripts/screenshots.sh needs.
 set -euo pipefail
 
 packages=(cmake ninja-build
@@ -12,9 +12,10 @@ packages=(cmake ninja-build
   g++-mingw-w64-i686-win32 binutils-mingw-w64-i686
   wine wine64 xvfb googletest nlohmann-json3-dev libcli11-dev python3)
 # A browser, to look at a comparison page once: big, so only for the tests.
-if [ "${1:-}" = "--tests" ]; then
-  packages+=(chromium fonts-dejavu-core)
-fi
+case "${1:-}" in
+  --tests) packages+=(chromium fonts-dejavu-core) ;;
+  --pictures) packages+=(chromium fonts-dejavu-core imagemagick) ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -8,7 +8,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FW_BUILD_DIR:-$root/build}
 export FW_BUILD_DIR=$build
-"$root/scripts/deps.sh" --tests
+"$root/scripts/deps.sh" --pictures
 "$root/scripts/build.sh" >/dev/null
 
 . "$root/scripts/wine-env.sh"
