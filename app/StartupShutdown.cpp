@@ -74,6 +74,21 @@ void TForm1::FormCreate() {
     }
 
     ApplyChoices(choices, *this);
+    PrepareForBenchmarks();
+}
+
+void TForm1::StartUnattended(const settings::Choices& choices) {
+    if (!choices.gamePath.empty()) {
+        ut04demopath.SetText(choices.gamePath);
+        RzButton2.SetEnabled(true);
+        discovery::SetGameFolders(state, discovery::GameDirFromSavedPath(ut04demopath.Text()));
+        ClearGameLogs();
+    }
+    ApplyChoices(choices, *this);
+    PrepareForBenchmarks();
+}
+
+void TForm1::PrepareForBenchmarks() {
     state.FixedDrives = discovery::FixedDriveList(*services_.drives);
     state.SetupFailed = false;
     state.BotCount = kStartBotCount;
@@ -81,15 +96,22 @@ void TForm1::FormCreate() {
     state.WorkLines.Clear();
     state.Registry = services_.registry;
     state.CancelRequested = false;
-    // The end of each pass's batch process comes back here until the window closes.
+    // The end of each pass's batch process comes back here until the form is closed.
     services_.launcher->SetOnTerminate([this](unsigned long exitCode) { cp1Terminate(exitCode); });
 }
 
 void TForm1::FormClose() {
     RemoveGeneratedFiles(state);
-
     if (state.SettingsIni) ReportSettingsWrite(settings::SaveChoices(ChoicesOf(*this), *state.SettingsIni));
+    LetGo();
+}
 
+void TForm1::EndUnattended() {
+    RemoveGeneratedFiles(state);
+    LetGo();
+}
+
+void TForm1::LetGo() {
     services_.fileSearch->SetOnMatch(nullptr);
     services_.fileSearch->SetOnFinish(nullptr);
     state.GameIni.reset();

@@ -4,7 +4,7 @@
 //
 // The handlers are implemented next to the subsystem they belong to:
 //   app/Unit1.cpp            construction, context menu
-//   app/StartupShutdown.cpp  FormCreate, FormClose
+//   app/StartupShutdown.cpp  FormCreate, FormClose, and their unattended forms
 //   settings/                reading and writing the settings file
 //   runner/                  Button2Click, CountSelections, WriteLaunchScript, the passes,
 //                            cp1Terminate, RzButton3Click
@@ -27,12 +27,17 @@
 #include <vector>
 
 #include "app/BenchState.h"
+#include "app/BenchmarkListener.h"
 #include "app/FormControls.h"
 #include "app/Services.h"
 #include "record/Benchmark.h"
 #include "sys/TextLines.h"
 
 namespace fw {
+
+namespace settings {
+struct Choices;
+}
 
 // Status texts of the status line, exactly as shown (the "&&" shows as one "&").
 inline constexpr const char* kStatusStepOne =
@@ -95,9 +100,19 @@ public:
     // settings file's, or the default (see settings::ReadDemoSecondsLimit).
     std::optional<unsigned> demoSecondsLimit;
 
+    // Told of each pass when set (the command line); the window sets none.
+    BenchmarkListener* listener = nullptr;
+    // Each benchmark writes its run record beside its report; the command line writes one record
+    // for all the benchmarks it runs instead.
+    bool writeRunRecord = true;
+
     // --- Form events ---
     void FormCreate();
     void FormClose();
+    // The same for benchmarks run with no window: the choices are given, the settings file is
+    // neither read nor written, and the game is the one stored in `choices.gamePath`, if any.
+    void StartUnattended(const settings::Choices& choices);
+    void EndUnattended();
 
     // --- Event handlers ---
     void Button1Click();   // "Find UT 2004 Demo !"
@@ -139,6 +154,11 @@ public:
     Services& services() { return services_; }
 
 private:
+    // What the window's start and its unattended form share: the state a benchmark begins from,
+    // and the launcher's events routed to the pass chain.
+    void PrepareForBenchmarks();
+    // What the close and its unattended form share: no event is handled after it.
+    void LetGo();
     void Pause(unsigned ms);
     void Repaint();
     void* OwnerWindow() { return services_.host->Handle(); }

@@ -4,11 +4,16 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/MakerInfo.h"
 #include "cli/CompareCommand.h"
+#include "cli/RunCommand.h"
 #include "results/Report.h"
+#include "settings/SettingsFile.h"
 #include "sys/Clock.h"
 #include "sys/CommandOutput.h"
+#include "sys/ConsoleInterrupt.h"
 #include "sys/Dialogs.h"
+#include "sys/MessageLoop.h"
 #include "sys/Shell.h"
 
 namespace fw::cli {
@@ -27,9 +32,64 @@ public:
         return ReportTimeText(clock->LongTimeText(clock->Now()));
     }
 
+    Services& BenchmarkServices() override {
+        if (!platform_) {
+            platform_ = std::make_unique<PlatformServices>();
+            platform_->Get().pause = [event = InterruptEvent()](unsigned ms) { sys::PauseUnless(event, ms); };
+        }
+        return platform_->Get();
+    }
+    void* InterruptEvent() override {
+        if (!interrupt_) interrupt_ = std::make_unique<sys::ConsoleInterrupt>();
+        return interrupt_->Event();
+    }
+    void InterruptHandled() override {
+        if (interrupt_) interrupt_->CleanedUp();
+    }
+
 private:
     sys::CommandOutput output_;
+    std::unique_ptr<sys::ConsoleInterrupt> interrupt_;
+    std::unique_ptr<PlatformServices> platform_;  // after the interrupt, whose event its pause uses
 };
+
+// The "run" verb's options, bound to `options`.
+CLI::App* AddRunVerb(CLI::App& app, RunOptions& options) {
+    CLI::App* run = app.add_subcommand(
+        "run", "Runs benchmarks with no window and waits for their end; prints each pass and figure, then a table "
+               "of mean fps. Each run writes its report, the whole command one run record (.json, .csv).");
+    // A script may set an option twice: the last one counts.
+    run->option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    run->add_option("--demos", options.demos,
+                    "all, botmatch, flyby, or demos named after their captions (botmatch-bridge-of-fate, "
+                    "flyby-rankin, ...), comma-separated")
+        ->capture_default_str();
+    run->add_option("--custom-demo", options.customDemo, "A custom demo file to run as well");
+    run->add_option("--resolutions", options.resolutions, "all, or 640x480, 800x600, 1024x768, 1280x1024, 1600x1200, comma-separated")
+        ->capture_default_str();
+    run->add_option("--detail", options.detail, "maximum, minimum, default or custom=PATH")->capture_default_str();
+    run->add_option("--renderer", options.renderer, "direct3d, opengl or software")->capture_default_str();
+    run->add_option("--game", options.game,
+                    "The game's System\\UT2004.exe or its folder; by default the window's, else found as the window "
+                    "finds it");
+    run->add_option("--results", options.results, "The folder for reports and the record; by default the game's "
+                                                  "Benchmark\\Results");
+    run->add_option("--repeat", options.repeat, "Whole benchmarks in a row")
+        ->check(CLI::Range(1, 1000))
+        ->capture_default_str();
+    run->add_option("--max-repeat", options.maxRepeat,
+                    "After --repeat runs, add runs while a demo's spread is above --max-rsd, up to this many")
+        ->check(CLI::Range(2, 1000));
+    run->add_option("--max-rsd", options.maxRsd, "The widest relative standard deviation, in percent")
+        ->check(CLI::Range(0.0, 100.0))
+        ->capture_default_str();
+    run->add_option("--demo-limit", options.demoLimit,
+                    "Seconds a game run may take before it is ended; 0: no limit. By default 900, or the settings "
+                    "file's [Run Limits] DemoSeconds")
+        ->check(CLI::Range(0u, settings::kMaxDemoSeconds));
+    run->add_flag("--open", options.open, "Opens the last report at the end");
+    return run;
+}
 
 bool EndsWithJson(const std::string& argument) {
     static const std::string kJson = ".json";
@@ -76,6 +136,9 @@ int Run(const std::vector<std::string>& arguments, Environment& environment) {
     // Paths such as /tmp/a.json (Wine) must not read as Windows-style options.
     app.allow_windows_style_options(false);
     app.require_subcommand(1);
+    app.set_version_flag("--version", std::string(kToolName) + " " + kToolVersion);
+    RunOptions run;
+    CLI::App* runVerb = AddRunVerb(app, run);
     CompareOptions compare;
     CLI::App* compareVerb = app.add_subcommand("compare", "Writes one page comparing run records (.json).");
     compareVerb->add_option("records", compare.records, "The run records, the first one the base of the changes.")
@@ -113,6 +176,7 @@ int Run(const std::vector<std::string>& arguments, Environment& environment) {
         Tell(environment, text);
         return kExitBadInput;
     }
+    if (runVerb->parsed()) return RunBenchmarks(run, environment);
     if (compareVerb->parsed()) return Compare(compare, environment);
     return kExitBadInput;
 }

@@ -1,19 +1,29 @@
 // The program's command line: the verbs it takes, what files dropped on its icon mean, and
 // where it tells what happened. No arguments at all means the window, which is not started here.
 //
-//   framewright.exe compare A.json B.json ... [--output PAGE.htm] [--open]
-//   framewright.exe A.json B.json ...      (files dropped on the icon: compare, then open)
+//   framewright run [--demos LIST] [--resolutions LIST] ... [--repeat N]   (see RunOptions.h)
+//   framewright compare A.json B.json ... [--output PAGE.htm] [--open]
+//   framewright A.json B.json ...      (files dropped on the icon: compare, then open)
+//
+// framewright.exe is a window program: cmd.exe does not wait for it. framewright.com is the
+// same program for the console, which cmd.exe finds first for "framewright" and waits for.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/Services.h"
+
 namespace fw::cli {
 
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitNotWritten = 1;  // the page could not be written
-inline constexpr int kExitBadInput = 2;    // bad usage, or a record that cannot be used
+inline constexpr int kExitNotWritten = 1;      // compare: the page could not be written
+inline constexpr int kExitSomeNoFigure = 1;    // run: some ticked demo has no figure
+inline constexpr int kExitBadInput = 2;        // bad usage, or a record that cannot be used
+inline constexpr int kExitNotStarted = 3;      // run: the game, a folder or a first file was missing
+inline constexpr int kExitStopped = 4;         // run: a benchmark stopped before its last pass
+inline constexpr int kExitInterrupted = 130;   // run: Ctrl+C or Ctrl+Break
 
 // What the verbs need of the outside world.
 class Environment {
@@ -27,6 +37,15 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;
     virtual void Open(const std::string& path) = 0;  // the shell's "open"
     virtual std::string TimeText() = 0;              // now, as a report's file name holds it
+
+    // What a benchmark needs of the platform, made on first use: the launcher, registry,
+    // drives, clock, and the fixed pauses, which end early once the user interrupts. The run
+    // verb puts its own message box and shell in place of those given here.
+    virtual Services& BenchmarkServices() = 0;
+    // Signalled once the user interrupts (Ctrl+C, Ctrl+Break, the console closing).
+    virtual void* InterruptEvent() = 0;
+    // Said when the program has cleaned up after an interrupt and may be ended.
+    virtual void InterruptHandled() {}
 };
 
 // The real console (the parent's, attached when needed), message box, shell and clock.

@@ -22,12 +22,13 @@ function(framewright_program target)
   endif()
 
   set(res ${PROJECT_SOURCE_DIR}/ui/res)
-  set(out ${CMAKE_CURRENT_BINARY_DIR}/${FW_PROGRAM_NAME}-resources)
-  set(FW_MANIFEST_FILE ${out}/${FW_PROGRAM_NAME}.manifest)
+  # Named after the target: two programs may share a name and differ in their suffix.
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}-resources)
+  set(FW_MANIFEST_FILE ${out}/${target}.manifest)
   configure_file(${res}/program.manifest.in ${FW_MANIFEST_FILE} @ONLY)
-  configure_file(${res}/program.rc.in ${out}/${FW_PROGRAM_NAME}.rc @ONLY)
+  configure_file(${res}/program.rc.in ${out}/${target}.rc @ONLY)
   # The resource compiler's dependency scan does not see the manifest.
-  set_source_files_properties(${out}/${FW_PROGRAM_NAME}.rc PROPERTIES OBJECT_DEPENDS ${FW_MANIFEST_FILE})
-  target_sources(${target} PRIVATE ${out}/${FW_PROGRAM_NAME}.rc)
+  set_source_files_properties(${out}/${target}.rc PROPERTIES OBJECT_DEPENDS ${FW_MANIFEST_FILE})
+  target_sources(${target} PRIVATE ${out}/${target}.rc)
   install(TARGETS ${target} RUNTIME DESTINATION .)
 endfunction()

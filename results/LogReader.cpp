@@ -176,6 +176,7 @@ void TForm1::ReadPassResults() {
         pass.end = services_.clock->Now();
         lastBenchmark.passes.push_back(std::move(pass));
         startedPass_.reset();
+        if (listener != nullptr) listener->PassRead(lastBenchmark.passes.back());
     }
 
     if (sys::FileExists(logPath)) {

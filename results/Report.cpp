@@ -148,7 +148,8 @@ void TForm1::FinishReport() {
         SaveReport(state.ReportLines.Text(), folders, state.StartTimeText, sys::WriteFileReplacing);
     // The run record goes beside the report, under the same stem; no report, no record. Its
     // files are flushed to the disk while the page opens and the window pauses.
-    RunRecordWriter record(outcome.writtenPath, lastBenchmark, sys::WriteFileReplacing);
+    RunRecordWriter record(writeRunRecord ? outcome.writtenPath : std::string(), lastBenchmark,
+                           sys::WriteFileReplacing);
 
     // Told before the page opens, so the message is not hidden behind the browser; a record
     // that failed as well is told in the same message.

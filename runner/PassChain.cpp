@@ -123,6 +123,7 @@ bool TForm1::RunPass(int index) {
         return false;
     }
     startedPass_ = started;
+    if (listener != nullptr) listener->PassStarted(started.resolution);
     return true;
 }
 

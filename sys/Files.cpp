@@ -147,6 +147,16 @@ Status WriteFileReplacing(const std::string& path, const std::string& bytes) {
     return Status::Ok();
 }
 
+std::string FullPath(const std::string& path) {
+    std::vector<char> buffer(MAX_PATH);
+    for (;;) {
+        const DWORD n = GetFullPathNameA(path.c_str(), static_cast<DWORD>(buffer.size()), buffer.data(), nullptr);
+        if (n == 0) return path;
+        if (n < buffer.size()) return std::string(buffer.data(), n);
+        buffer.resize(n);
+    }
+}
+
 std::string ExecutableFolder() {
     std::vector<char> buffer(MAX_PATH);
     for (;;) {

@@ -30,6 +30,9 @@ std::optional<std::uint64_t> FileSize(const std::string& path);
 // a reader sees the old file or the new one, never a half-written one.
 Status WriteFileReplacing(const std::string& path, const std::string& bytes);
 
+// The path made absolute against the working folder (GetFullPathName); as given when that fails.
+std::string FullPath(const std::string& path);
+
 // Folder of the running executable, ending in a backslash.
 std::string ExecutableFolder();
 

@@ -42,4 +42,19 @@ bool PumpMessagesUntil(const std::function<bool()>& done, unsigned timeoutMs) {
 
 void Pause(unsigned ms) { Sleep(ms); }
 
+bool WaitForMessagesOr(void* event, unsigned timeoutMs) {
+    HANDLE handles[] = {event};
+    const DWORD count = event != nullptr ? 1 : 0;
+    const DWORD woke = MsgWaitForMultipleObjects(count, handles, FALSE, timeoutMs, QS_ALLINPUT);
+    return count == 1 && (woke == WAIT_OBJECT_0 || WaitForSingleObject(event, 0) == WAIT_OBJECT_0);
+}
+
+bool PauseUnless(void* event, unsigned ms) {
+    if (event == nullptr) {
+        Sleep(ms);
+        return false;
+    }
+    return WaitForSingleObject(event, ms) == WAIT_OBJECT_0;
+}
+
 }  // namespace fw::sys

@@ -14,6 +14,13 @@ bool PumpMessagesUntil(const std::function<bool()>& done, unsigned timeoutMs);
 // Blocks the thread for `ms` milliseconds without handling messages.
 void Pause(unsigned ms);
 
+// Sleeps until messages arrive for the thread, `event` (a handle; may be null) is signalled, or
+// `timeoutMs` passes; handles no message. Returns whether the event is signalled.
+bool WaitForMessagesOr(void* event, unsigned timeoutMs);
+
+// Like Pause, but ends early when `event` is signalled; returns whether it was.
+bool PauseUnless(void* event, unsigned ms);
+
 namespace detail {
 // What is left of `timeoutMs` counted from tick `start` at tick `now`, on the 32-bit tick count
 // that wraps to 0 every 49.7 days; 0 once the time is up.

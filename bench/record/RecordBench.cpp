@@ -29,6 +29,7 @@
 #include "record/RecordJson.h"
 #include "results/Report.h"
 #include "results/RunRecordFiles.h"
+#include "support/RecordingEnvironment.h"
 #include "support/StandInGame.h"
 #include "support/TestSupport.h"
 #include "sys/Files.h"
@@ -90,14 +91,11 @@ Ran RunBenchmark(int renderer, const std::vector<size_t>& demos, const std::vect
             fw::test::ReadBytes(fw::StemSiblingPath(services.shell.calls[0].target, fw::kRecordJsonExtension))};
 }
 
-class QuietEnvironment : public fw::cli::Environment {
+// Prints what compare would show in a message box, nothing else.
+class QuietEnvironment : public fw::test::RecordingEnvironment {
 public:
-    bool HasConsole() override { return false; }
-    void Out(const std::string&) override {}
-    void Err(const std::string&) override {}
+    QuietEnvironment() : RecordingEnvironment(/*console=*/false) {}
     void ShowMessage(const std::string& text) override { std::printf("compare said: %s\n", text.c_str()); }
-    void Open(const std::string&) override {}
-    std::string TimeText() override { return "bench"; }
 };
 
 int Keep(const std::string& folder) {

@@ -11,6 +11,7 @@
 #include "cli/CommandLine.h"
 #include "cli/CompareCommand.h"
 #include "record/RecordJson.h"
+#include "support/RecordingEnvironment.h"
 #include "support/TestSupport.h"
 #include "sys/Files.h"
 #include "sys/Handle.h"
@@ -19,22 +20,7 @@
 namespace fw {
 namespace {
 
-class RecordingEnvironment : public cli::Environment {
-public:
-    explicit RecordingEnvironment(bool console) : console_(console) {}
-    bool HasConsole() override { return console_; }
-    void Out(const std::string& text) override { out += text; }
-    void Err(const std::string& text) override { err += text; }
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    void Open(const std::string& path) override { opened.push_back(path); }
-    std::string TimeText() override { return "14_35_07"; }
-
-    std::string out, err;
-    std::vector<std::string> messages, opened;
-
-private:
-    bool console_;
-};
+using test::RecordingEnvironment;
 
 std::string GoldRecord() { return test::ReadBytes(test::DataFile("record\\benchmark.json")); }
 

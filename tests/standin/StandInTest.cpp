@@ -222,6 +222,17 @@ TEST(StandInControl, FigureNoBlockAndExitCodeByMapAndKind) {
     }
 }
 
+// Figures in turn give the spread that repeated runs of a demo show: each map and kind counts
+// its own runs.
+TEST(StandInControl, FiguresAreTakenInTurnPerMapAndKind) {
+    StandInGame game;
+    game.SetControl("[StandIn]\r\nRunTimeMs=0\r\nFigure=1.00\r\n[StandIn:dm-rankin:botmatch]\r\nFigures=50, 60 ,70\r\n");
+    const std::string lines[] = {BotmatchLine("dm-rankin"), FlybyLine("dm-rankin"), BotmatchLine("dm-rankin"),
+                                 BotmatchLine("dm-rankin"), BotmatchLine("dm-rankin")};
+    for (const std::string& line : lines) EXPECT_EQ(game.RunLine(AsGiven(line)), 0u);
+    EXPECT_THAT(game.RunValues("figure"), ElementsAre("50", "1.00", "60", "70", "50"));
+}
+
 TEST(StandInControl, RewritesOnlyTheWidthInItsIniFile) {
     StandInGame game;
     const std::string before = "; own comment\r\n[WinDrv.WindowsClient]\r\nTextureDetailWorld=High\r\n"

@@ -54,6 +54,10 @@ bool ParseWholeNumber(const std::string& text, long long& value) {
     return true;
 }
 
+std::string FigureInTurn(const std::vector<std::string>& figures, size_t earlierRuns) {
+    return figures[earlierRuns % figures.size()];
+}
+
 RunControl ReadRunControl(const std::string& content, const std::string& map, RunKind kind) {
     SectionChain chain(content, map, kind);
     RunControl control;
@@ -62,6 +66,15 @@ RunControl ReadRunControl(const std::string& content, const std::string& map, Ru
         control.runTimeMs = static_cast<unsigned>(number);
     }
     control.figure = chain.Find("Figure");
+    if (auto v = chain.Find("Figures")) {
+        size_t start = 0;
+        for (;;) {
+            const size_t comma = v->find(',', start);
+            control.figures.push_back(TrimBlanks(v->substr(start, comma == std::string::npos ? comma : comma - start)));
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+    }
     control.noBlock = chain.Switch("NoBlock");
     if (auto v = chain.Find("ExitCode"); v && ParseWholeNumber(*v, number) && number >= INT_MIN && number <= INT_MAX) {
         control.exitCode = static_cast<int>(number);

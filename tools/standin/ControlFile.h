@@ -5,6 +5,9 @@
 //   RunTimeMs=100       how long a run takes before its block is written (0 allowed)
 //   Figure=" 61.5 fps"  written verbatim as the figure line instead of the computed figure;
 //                       surrounding double quotes are removed, so blanks can be kept
+//   Figures=50,60,70    figure lines taken in turn: a map's n-th run of its kind (counted in
+//                       the run record) takes the n-th, from the first again after the last;
+//                       before Figure
 //   NoBlock=1           write no block into lowframerate.log
 //   ExitCode=3          exit with this code (the block is still written unless NoBlock)
 //   Hang=1              never end: wait until killed, before the block would be written
@@ -20,6 +23,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Figure.h"
 
@@ -31,6 +35,7 @@ constexpr unsigned kDefaultRunTimeMs = 100;
 struct RunControl {
     unsigned runTimeMs = kDefaultRunTimeMs;
     std::optional<std::string> figure;
+    std::vector<std::string> figures;
     bool noBlock = false;
     int exitCode = 0;
     bool hang = false;
@@ -43,5 +48,8 @@ struct RunControl {
 RunControl ReadRunControl(const std::string& content, const std::string& map, RunKind kind);
 
 bool ParseWholeNumber(const std::string& text, long long& value);
+
+// The figure of a run whose control lists figures: the one after as many as `earlierRuns`.
+std::string FigureInTurn(const std::vector<std::string>& figures, size_t earlierRuns);
 
 }  // namespace fw::standin

@@ -111,6 +111,21 @@ std::string Description(RunKind kind, int bots, const IniReading& ini) {
     return text;
 }
 
+// How many runs of this map and kind the run record holds.
+size_t EarlierRuns(const std::string& map, RunKind kind) {
+    std::string record;
+    ReadWholeFile(kRunRecord, record);
+    const std::string prefix = "map=" + map + " | kind=" + (kind == RunKind::Flyby ? "flyby" : "botmatch") + " |";
+    size_t count = 0;
+    for (size_t at = 0; at < record.size();) {
+        if (record.compare(at, prefix.size(), prefix) == 0) ++count;
+        const size_t end = record.find("\r\n", at);
+        if (end == std::string::npos) break;
+        at = end + 2;
+    }
+    return count;
+}
+
 void Say(const std::string& message) {
     std::string line = kMessagePrefix + message + "\r\n";
     AppendToFile(kBenchmarkLog, line);
@@ -133,6 +148,7 @@ int Run() {
     RunControl control = ReadRunControl(controlText, command.map, kind);
     std::string figure = control.figure ? *control.figure
                                         : FigureText(FrameRate(command.map, kind, bots, ini.settings));
+    if (!control.figures.empty()) figure = FigureInTurn(control.figures, EarlierRuns(command.map, kind));
 
     AppendToFile(kRunRecord, RunRecordLine(command, kind, bots, ini, figure, commandLine));
     Say("run of \"" + command.map + "\": " + Description(kind, bots, ini) + ".");

@@ -1,0 +1,46 @@
+// The "run" verb's options, and how their words become the window's choices: demo and
+// resolution names, detail levels and renderers.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "settings/SettingsFile.h"
+
+namespace fw::cli {
+
+struct RunOptions {
+    std::string demos = "all";
+    std::string customDemo;
+    std::string resolutions = "1024x768";
+    std::string detail = "maximum";
+    std::string renderer = "direct3d";
+    std::string game;     // the executable or the game's folder; empty: as the window finds it
+    std::string results;  // empty: the game's Benchmark\Results
+    int repeat = 1;
+    std::optional<int> maxRepeat;
+    double maxRsd = 3.5;                   // percent
+    std::optional<unsigned> demoLimit;     // seconds; 0: none
+    bool open = false;
+};
+
+// A demo's name on the command line, made from its caption: "Botmatch - Bridge of Fate" is
+// "botmatch-bridge-of-fate".
+std::string DemoOptionName(const char* caption);
+// A resolution's name: "1024x768".
+std::string ResolutionOptionName(std::size_t resolution);
+
+// The options' choices, over a fresh window's: every tick, the renderer and the detail level,
+// the custom files and the results folder. The game path is left as it is. Empty when they are
+// usable, else what is wrong, naming the option and the value.
+std::string ApplyRunOptions(const RunOptions& options, settings::Choices& choices);
+
+// A check of the numbers that depend on each other; empty when they are usable.
+std::string CheckRepeats(const RunOptions& options);
+
+// The path of the game's program from what --game names: the program itself, the game's folder
+// or its System folder. Empty when none of them holds the program.
+std::string GameProgramFrom(const std::string& given);
+
+}  // namespace fw::cli

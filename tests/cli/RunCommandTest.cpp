@@ -1,0 +1,313 @@
+// The "run" verb in process: a real benchmark against the stand-in game in a throw-away tree,
+// through the window's own run chain, with the fixed pauses recorded rather than waited out and
+// the clock moved on by each of them, so that the printed estimates and the reports' names are
+// known beforehand.
+
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <windows.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/CommandLine.h"
+#include "cli/RunCommand.h"
+#include "gameconfig/ConfigurationSets.h"
+#include "record/RunRecord.h"
+#include "runner/BenchmarkStart.h"
+#include "runner/LaunchScript.h"
+#include "runner/PassChain.h"
+#include "settings/SettingsFile.h"
+#include "support/RecordingEnvironment.h"
+#include "support/StandInGame.h"
+#include "support/TestSupport.h"
+
+namespace fw {
+namespace {
+
+using test::RecordingEnvironment;
+using test::StandInGame;
+using ::testing::ElementsAre;
+
+constexpr const char* kTwoDemosTwoResolutions[] = {"--demos", "botmatch-rankin,flyby-rankin", "--resolutions",
+                                                   "640x480,800x600"};
+
+// The stand-in's figures: the botmatch always 61.50, the flyby 100, 110, 120 in turn.
+constexpr const char* kSpreadControl =
+    "[StandIn]\r\nRunTimeMs=0\r\n"
+    "[StandIn:dm-rankin:botmatch]\r\nFigure=61.50\r\n"
+    "[StandIn:dm-rankin:flyby]\r\nFigures=100,110,120\r\n";
+
+// Moves a time of day on by `ms` (the tests never cross midnight).
+void Advance(sys::LocalTime& t, unsigned ms) {
+    long long total = ((t.hour * 60LL + t.minute) * 60 + t.second) * 1000 + t.millisecond + ms;
+    t.millisecond = static_cast<int>(total % 1000);
+    total /= 1000;
+    t.second = static_cast<int>(total % 60);
+    total /= 60;
+    t.minute = static_cast<int>(total % 60);
+    t.hour = static_cast<int>(total / 60);
+}
+
+class RunVerb : public ::testing::Test {
+protected:
+    RunVerb() {
+        env.services.onPause = [this](unsigned ms) { Advance(env.services.clock.now, ms); };
+    }
+
+    int Run(std::vector<std::string> arguments, bool withGame = true) {
+        arguments.insert(arguments.begin(), "run");
+        if (withGame) {
+            arguments.push_back("--game");
+            arguments.push_back(game.Root());
+        }
+        return cli::Run(arguments, env);
+    }
+    std::vector<std::string> TwoByTwo(std::vector<std::string> more = {}) {
+        std::vector<std::string> a(std::begin(kTwoDemosTwoResolutions), std::end(kTwoDemosTwoResolutions));
+        a.insert(a.end(), more.begin(), more.end());
+        return a;
+    }
+    std::string Results() const { return game.Root() + "Benchmark\\Results\\"; }
+    nlohmann::json Record(const std::string& name = "result_14_35_07_.json") const {
+        return nlohmann::json::parse(test::ReadBytes(Results() + name));
+    }
+
+    StandInGame game;
+    RecordingEnvironment env;
+};
+
+TEST_F(RunVerb, RepeatsWholeBenchmarksPrintsEachEventAndWritesOneRecord) {
+    game.SetControl(kSpreadControl);
+
+    ASSERT_EQ(Run(TwoByTwo({"--repeat", "3"})), cli::kExitOk) << env.err << env.out;
+
+    const std::string r = Results();
+    const std::string expected =
+        "Game: " + game.Root() + "\n"
+        "Run 1 of 3\n"
+        "  640x480 pass\n    Botmatch - Rankin: 61.50\n    Flyby - Rankin: 100\n  About 10 s left\n"
+        "  800x600 pass\n    Botmatch - Rankin: 61.50\n    Flyby - Rankin: 110\n  About 18 s left\n"
+        "  Report: " + r + "result_14_35_07_.htm\n"
+        "Run 2 of 3\n"
+        "  640x480 pass\n    Botmatch - Rankin: 61.50\n    Flyby - Rankin: 120\n  About 12 s left\n"
+        "  800x600 pass\n    Botmatch - Rankin: 61.50\n    Flyby - Rankin: 100\n  About 9 s left\n"
+        "  Report: " + r + "result_14_35_16_.htm\n"
+        "Run 3 of 3\n"
+        "  640x480 pass\n    Botmatch - Rankin: 61.50\n    Flyby - Rankin: 110\n  About 4 s left\n"
+        "  800x600 pass\n    Botmatch - Rankin: 61.50\n    Flyby - Rankin: 120\n"
+        "  Report: " + r + "result_14_35_26_.htm\n"
+        "\n"
+        "Resolution  Demo               Mean fps +/- standard deviation (runs)\n"
+        "640x480     Botmatch - Rankin  61.50 +/- 0.00 (3)\n"
+        "640x480     Flyby - Rankin     110.00 +/- 10.00 (3)\n"
+        "800x600     Botmatch - Rankin  61.50 +/- 0.00 (3)\n"
+        "800x600     Flyby - Rankin     110.00 +/- 10.00 (3)\n"
+        "Record: " + r + "result_14_35_07_.json\n";
+    EXPECT_EQ(env.out, expected) << test::FirstDifference(expected, env.out);
+    EXPECT_EQ(env.err, "");
+    EXPECT_TRUE(env.opened.empty()) << "the command line opens no report unless asked";
+    EXPECT_TRUE(env.messages.empty());
+
+    // One record for the invocation, none per run.
+    const nlohmann::json record = Record();
+    EXPECT_EQ(record["outcome"], record::kOutcomeComplete);
+    EXPECT_EQ(record["runs"].size(), 3u);
+    EXPECT_EQ(record["runs"][1]["passes"][0]["results"][1]["fps"], 120.0);
+    ASSERT_EQ(record["summary"].size(), 4u);
+    EXPECT_EQ(record["summary"][1]["resolution"], "640x480");
+    EXPECT_EQ(record["summary"][1]["demo"], "Flyby - Rankin");
+    EXPECT_EQ(record["summary"][1]["n"], 3);
+    EXPECT_EQ(record["summary"][1]["mean"], 110.0);
+    EXPECT_EQ(record["summary"][1]["stddev"], 10.0);
+    EXPECT_EQ(test::SplitCrLf(test::ReadBytes(r + "result_14_35_07_.csv")).size(), 1u + 3 * 2 * 2);
+    for (const char* perRun : {"result_14_35_16_.json", "result_14_35_26_.json"}) {
+        EXPECT_FALSE(test::Exists(r + perRun)) << perRun;
+    }
+    EXPECT_EQ(game.RunRecord().size(), 12u);
+
+    // What the window's close removes is removed; nothing was written beside the program.
+    for (const std::string& generated : {game.SystemDir() + kLaunchScriptName, game.StuffDir() + kMaxDetailIni,
+                                         game.StuffDir() + kMaxDetailUserIni}) {
+        EXPECT_FALSE(test::Exists(generated)) << generated;
+    }
+    EXPECT_FALSE(test::Exists(settings::SettingsPath(env.services.exeFolder.Path())));
+}
+
+TEST_F(RunVerb, MaxRepeatAddsRunsWhileTheSpreadIsTooWide) {
+    struct Case {
+        const char* figures;
+        std::vector<std::string> options;
+        size_t runs;
+        std::string extraRunLine;  // the first one, if any
+    };
+    // Each resolution's pass takes the next figure: the first two runs give 50, 75 at 640x480
+    // and 100, 50 at 800x600 for "50,100,75".
+    const Case cases[] = {
+        // Spread 28 % and 47 %, and no better later: stops at the most.
+        {"50,100,75", {"--repeat", "2", "--max-repeat", "4"}, 4,
+         "Run 3 (of at most 4): the spread of Flyby - Rankin at 800x600 is 47.1 %, above 3.5 %\n"},
+        // 0.4 % and 0.7 %: within the default 3.5 %.
+        {"100,101,100.5", {"--repeat", "2", "--max-repeat", "4"}, 2, ""},
+        // ... but not within 0.5 %.
+        {"100,101,100.5", {"--repeat", "2", "--max-repeat", "3", "--max-rsd", "0.5"}, 3,
+         "Run 3 (of at most 3): the spread of Flyby - Rankin at 800x600 is 0.7 %, above 0.5 %\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.figures);
+        StandInGame fresh;
+        fresh.SetControl(std::string("[StandIn]\r\nRunTimeMs=0\r\nFigure=61.50\r\n[StandIn:dm-rankin:flyby]\r\nFigures=") +
+                         c.figures + "\r\n");
+        RecordingEnvironment e;
+        std::vector<std::string> arguments = {"run", "--game", fresh.Root()};
+        for (const std::string& a : TwoByTwo(c.options)) arguments.push_back(a);
+
+        EXPECT_EQ(cli::Run(arguments, e), cli::kExitOk) << e.err;
+
+        const nlohmann::json record =
+            nlohmann::json::parse(test::ReadBytes(fresh.Root() + "Benchmark\\Results\\result_14_35_07_.json"));
+        EXPECT_EQ(record["runs"].size(), c.runs);
+        const size_t extra = e.out.find("Run 3 (");
+        EXPECT_EQ(extra == std::string::npos ? std::string() : e.out.substr(extra, e.out.find('\n', extra) + 1 - extra),
+                  c.extraRunLine);
+    }
+}
+
+TEST_F(RunVerb, ExitCodesSayHowTheRunEnded) {
+    struct Case {
+        const char* name;
+        std::string control;
+        std::function<void(StandInGame&)> prepare;
+        std::vector<std::string> options;
+        int exitCode;
+        std::function<std::string(const StandInGame&)> err;  // exactly
+        bool recordWritten;
+    };
+    auto none = [](StandInGame&) {};
+    auto noErr = [](const StandInGame&) { return std::string(); };
+    const Case cases[] = {
+        {"a demo without a figure", "[StandIn]\r\nRunTimeMs=0\r\n[StandIn:dm-rankin:flyby]\r\nNoBlock=1\r\n", none, {},
+         cli::kExitSomeNoFigure, noErr, true},
+        {"a game run ended at the limit", "[StandIn]\r\nRunTimeMs=0\r\n[StandIn:dm-rankin:flyby]\r\nHang=1\r\n", none,
+         {"--demo-limit", "1", "--resolutions", "640x480"}, cli::kExitSomeNoFigure, noErr, true},
+        {"a missing Stuff folder", "", [](StandInGame& g) { test::RemoveTree(g.StuffDir()); }, {},
+         cli::kExitNotStarted, [](const StandInGame& g) { return MissingFolderText(g.StuffDir()) + "\n"; }, false},
+        {"an unknown width after a pass", "[StandIn]\r\nRunTimeMs=0\r\nRewriteWidth=999\r\n", none, {},
+         cli::kExitStopped,
+         [](const StandInGame& g) {
+             return UnknownWidthText("999", g.StuffDir() + kMaxDetailIni) + "\n";
+         },
+         true},
+        {"a results folder that does not exist", "", none, {"--results", "C:\\no\\such\\folder"}, cli::kExitNotStarted,
+         [](const StandInGame&) { return cli::MissingPathText("--results", "C:\\no\\such\\folder") + "\n"; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StandInGame fresh;
+        fresh.SetControl(c.control);
+        c.prepare(fresh);
+        RecordingEnvironment e;
+        std::vector<std::string> arguments = {"run", "--game", fresh.Root()};
+        for (const std::string& a : TwoByTwo(c.options)) arguments.push_back(a);
+
+        EXPECT_EQ(cli::Run(arguments, e), c.exitCode);
+        EXPECT_EQ(e.err, c.err(fresh));
+        EXPECT_EQ(test::Exists(fresh.Root() + "Benchmark\\Results\\result_14_35_07_.json"), c.recordWritten);
+    }
+
+    // No game at all.
+    test::TempDir empty;
+    RecordingEnvironment e;
+    EXPECT_EQ(cli::Run({"run", "--game", empty.Path()}, e), cli::kExitNotStarted);
+    EXPECT_EQ(e.err, cli::GameNotFoundText(empty.Path()) + "\n");
+}
+
+TEST_F(RunVerb, BadUsageNamesTheOptionAndStartsNothing) {
+    struct Case {
+        std::vector<std::string> options;
+        std::string err;  // the start of what is told
+    };
+    const Case cases[] = {
+        {{"--demos", "botmatch-rankin,flyby-nowhere"},
+         "--demos: no demo is called \"flyby-nowhere\"; use all, botmatch, flyby, botmatch-bridge-of-fate, "
+         "botmatch-colossus, botmatch-convoy, botmatch-rankin, botmatch-torlan, flyby-bridge-of-fate, flyby-colossus, "
+         "flyby-convoy, flyby-rankin, flyby-torlan.\n"},
+        {{"--resolutions", "1024x700"},
+         "--resolutions: there is no resolution \"1024x700\"; use all, 640x480, 800x600, 1024x768, 1280x1024, "
+         "1600x1200.\n"},
+        {{"--repeat", "0"}, "--repeat: Value 0 not in range 1 to 1000\n"},
+        {{"--repeat", "3", "--max-repeat", "2"}, "--max-repeat: 2 must be more than --repeat (3).\n"},
+        {{"--renderer", "glide"}, "--renderer: there is no renderer \"glide\"; use direct3d, opengl or software.\n"},
+        {{"--renderer", "software", "--detail", "minimum"},
+         "--detail: the software renderer runs at maximum detail only, not \"minimum\".\n"},
+        {{"--detail", "ultra"}, "--detail: there is no detail level \"ultra\"; use maximum, minimum, default or "
+                                "custom=PATH.\n"},
+        {{"--fast"}, "The following argument was not expected: --fast\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.err);
+        RecordingEnvironment e;
+        std::vector<std::string> arguments = {"run", "--game", game.Root()};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        EXPECT_EQ(cli::Run(arguments, e), cli::kExitBadInput);
+        EXPECT_EQ(e.err.substr(0, c.err.size()), c.err) << e.err;
+        EXPECT_EQ(e.out, "");
+    }
+    EXPECT_TRUE(game.RunRecord().empty());
+}
+
+// The settings file beside the program gives the game and the time limit; it is never written.
+TEST_F(RunVerb, TakesTheStoredGameAndLimitAndLeavesTheSettingsFileAsItIs) {
+    game.SetControl("[StandIn]\r\nRunTimeMs=0\r\n[StandIn:dm-rankin:flyby]\r\nHang=1\r\n");
+    const std::string settingsPath = settings::SettingsPath(env.services.exeFolder.Path());
+    const std::string stored = "[ExePath]\r\nPath=" + game.SystemDir() + "UT2004.exe\r\n[Demo]\r\nB1=1\r\n"
+                               "[Run Limits]\r\nDemoSeconds=1\r\n";
+    test::WriteBytes(settingsPath, stored);
+
+    EXPECT_EQ(Run({"--demos", "botmatch-rankin,flyby-rankin"}, /*withGame=*/false), cli::kExitSomeNoFigure);
+
+    EXPECT_NE(env.out.find("Game: " + game.Root() + "\n"), std::string::npos) << env.out;
+    EXPECT_NE(env.out.find("  " + RunsEndedText(1, 1) + "\n"), std::string::npos) << env.out;
+    EXPECT_EQ(test::ReadBytes(settingsPath), stored);
+    EXPECT_THAT(game.RunValues("map"), ElementsAre("dm-rankin", "dm-rankin")) << "only the ticked demos, once";
+}
+
+// Ctrl+C while the game runs: the game goes at once, what the finished passes measured is
+// recorded, the generated files are removed.
+TEST_F(RunVerb, InterruptDuringAPassEndsTheGameAndRecordsTheFinishedPasses) {
+    game.SetControl("[StandIn]\r\nRunTimeMs=3000\r\n");
+    std::thread user([this] {
+        // Pressed once the second pass's first game run has begun.
+        for (int i = 0; i < 3000 && game.RunRecord().size() < 3; ++i) Sleep(20);
+        env.Interrupt();
+    });
+
+    const int code = Run(TwoByTwo());
+    user.join();
+
+    EXPECT_EQ(code, cli::kExitInterrupted);
+    EXPECT_EQ(env.interruptsHandled, 1);
+    EXPECT_EQ(env.err, std::string(cli::kInterruptedText) + "\n");
+    const nlohmann::json record = Record();
+    EXPECT_EQ(record["outcome"], record::kOutcomeInterrupted);
+    ASSERT_EQ(record["runs"].size(), 1u);
+    EXPECT_EQ(record["runs"][0]["stopped"], cli::kInterruptedText);
+    ASSERT_EQ(record["runs"][0]["passes"].size(), 1u);
+    EXPECT_EQ(record["runs"][0]["passes"][0]["resolution"], "640x480");
+    EXPECT_EQ(record["runs"][0]["passes"][0]["results"].size(), 2u);
+    EXPECT_FALSE(test::Exists(Results() + "result_14_35_07_.htm")) << "an interrupted run writes no report";
+    EXPECT_FALSE(test::Exists(game.SystemDir() + kLaunchScriptName));
+
+    // A game still running would log its block when its 3 seconds are up.
+    const std::string log = test::ReadBytes(game.BenchmarkDir() + "lowframerate.log");
+    Sleep(4000);
+    EXPECT_EQ(test::ReadBytes(game.BenchmarkDir() + "lowframerate.log"), log);
+    EXPECT_EQ(game.RunRecord().size(), 3u);
+}
+
+}  // namespace
+}  // namespace fw
