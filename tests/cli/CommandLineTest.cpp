@@ -11,6 +11,7 @@
 #include "cli/CommandLine.h"
 #include "cli/CompareCommand.h"
 #include "record/RecordJson.h"
+#include "ProgramRunner.h"
 #include "support/RecordingEnvironment.h"
 #include "support/TestSupport.h"
 #include "sys/Files.h"
@@ -119,57 +120,13 @@ TEST(CommandLine, UsageOnTheConsole) {
 
 // --- The real program ---
 
-struct Finished {
-    unsigned long exitCode = 0xFFFFFFFF;
-    std::string out;
-    std::string err;
-};
+using test::Finished;
 
 // Starts framewright.exe with `arguments` (already quoted), its output and errors into files.
 Finished RunProgram(const std::string& arguments) {
-    test::TempDir streams;
-    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-    auto open = [&](const char* name) {
-        return sys::UniqueHandle(CreateFileA((streams / name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
-                                             CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    };
-    Finished finished;
-    {
-        sys::UniqueHandle out = open("out.txt");
-        sys::UniqueHandle err = open("err.txt");
-        STARTUPINFOA si{};
-        si.cb = sizeof si;
-        si.dwFlags = STARTF_USESTDHANDLES;
-        si.hStdInput = nullptr;
-        si.hStdOutput = out.get();
-        si.hStdError = err.get();
-        PROCESS_INFORMATION pi{};
-        std::string line = "\"" + sys::ExecutableFolder() + "framewright.exe\" " + arguments;
-        auto start = [&] {
-            return CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, streams.Path().c_str(),
-                                  &si, &pi) != FALSE;
-        };
-        bool started = start();
-        // Wine now and then fails a start under load with an internal error; a second try succeeds.
-        if (!started && GetLastError() == ERROR_INTERNAL_ERROR) {
-            Sleep(100);
-            started = start();
-        }
-        if (!started) {
-            ADD_FAILURE() << "cannot start " << line << ": " << sys::SystemErrorText(GetLastError());
-            return finished;
-        }
-        sys::UniqueHandle process(pi.hProcess);
-        sys::UniqueHandle thread(pi.hThread);
-        if (WaitForSingleObject(pi.hProcess, 60000) != WAIT_OBJECT_0) {
-            TerminateProcess(pi.hProcess, 1);
-            ADD_FAILURE() << "framewright.exe did not end";
-        }
-        GetExitCodeProcess(pi.hProcess, &finished.exitCode);
-    }
-    finished.out = test::ReadBytes(streams / "out.txt");
-    finished.err = test::ReadBytes(streams / "err.txt");
-    return finished;
+    test::ProgramStart start;
+    start.commandLine = test::ProgramPath("framewright.exe") + " " + arguments;
+    return test::RunProgram(start);
 }
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }

@@ -309,5 +309,22 @@ TEST_F(RunVerb, InterruptDuringAPassEndsTheGameAndRecordsTheFinishedPasses) {
     EXPECT_EQ(game.RunRecord().size(), 3u);
 }
 
+// Ctrl+C in the pause after a pass takes the window's Cancel path: no further pass is started.
+TEST_F(RunVerb, InterruptBetweenPassesStartsNoFurtherPass) {
+    game.SetControl("[StandIn]\r\nRunTimeMs=0\r\n");
+    env.services.onPause = [this](unsigned ms) {
+        if (ms == kPauseAfterPass) env.Interrupt();
+    };
+
+    EXPECT_EQ(Run(TwoByTwo({"--repeat", "2"})), cli::kExitInterrupted);
+
+    EXPECT_EQ(game.RunRecord().size(), 2u) << "the first pass's two demos only";
+    const nlohmann::json record = Record();
+    EXPECT_EQ(record["outcome"], record::kOutcomeInterrupted);
+    ASSERT_EQ(record["runs"].size(), 1u);
+    EXPECT_EQ(record["runs"][0]["stopped"], cli::kInterruptedText);
+    EXPECT_EQ(record["runs"][0]["passes"].size(), 1u);
+}
+
 }  // namespace
 }  // namespace fw

@@ -1,0 +1,63 @@
+#include "ProgramRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "support/TestSupport.h"
+#include "sys/Files.h"
+#include "sys/Handle.h"
+#include "sys/Status.h"
+
+namespace fw::test {
+
+Finished RunProgram(const ProgramStart& start) {
+    TempDir streams;
+    const std::string folder = start.workingFolder.empty() ? streams.Path() : start.workingFolder;
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    auto open = [&](const char* name) {
+        return sys::UniqueHandle(CreateFileA((streams / name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+                                             CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    };
+    Finished finished;
+    {
+        sys::UniqueHandle out = open("out.txt");
+        sys::UniqueHandle err = open("err.txt");
+        STARTUPINFOA si{};
+        si.cb = sizeof si;
+        si.dwFlags = STARTF_USESTDHANDLES;
+        si.hStdInput = nullptr;
+        si.hStdOutput = out.get();
+        si.hStdError = err.get();
+        PROCESS_INFORMATION pi{};
+        std::string line = start.commandLine;
+        auto create = [&] {
+            return CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                  folder.c_str(), &si, &pi) != FALSE;
+        };
+        bool started = create();
+        // Wine now and then fails a start under load with an internal error; a second try succeeds.
+        if (!started && GetLastError() == ERROR_INTERNAL_ERROR) {
+            Sleep(100);
+            started = create();
+        }
+        if (!started) {
+            ADD_FAILURE() << "cannot start " << line << ": " << sys::SystemErrorText(GetLastError());
+            return finished;
+        }
+        sys::UniqueHandle process(pi.hProcess);
+        sys::UniqueHandle thread(pi.hThread);
+        if (WaitForSingleObject(pi.hProcess, start.timeoutMs) != WAIT_OBJECT_0) {
+            TerminateProcess(pi.hProcess, 1);
+            ADD_FAILURE() << line << " did not end";
+        }
+        GetExitCodeProcess(pi.hProcess, &finished.exitCode);
+    }
+    finished.out = ReadBytes(streams / "out.txt");
+    finished.err = ReadBytes(streams / "err.txt");
+    return finished;
+}
+
+std::string ProgramPath(const char* name) { return "\"" + sys::ExecutableFolder() + name + "\""; }
+
+}  // namespace fw::test

@@ -1,0 +1,122 @@
+// The "run" verb through the real console program, started as a script starts it: through
+// cmd.exe, which finds framewright.com before framewright.exe and waits for it, with real pauses.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ProgramRunner.h"
+#include "cli/CommandLine.h"
+#include "cli/RunCommand.h"
+#include "settings/SettingsFile.h"
+#include "support/StandInGame.h"
+#include "support/TestSupport.h"
+#include "sys/Files.h"
+
+namespace fw {
+namespace {
+
+using test::Finished;
+using test::StandInGame;
+
+// The names in a folder that end in `extension`.
+std::vector<std::string> NamesEndingIn(const std::string& folder, const std::string& extension) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA((folder + "*" + extension).c_str(), &fd);
+    if (h == INVALID_HANDLE_VALUE) return names;
+    do {
+        names.push_back(fd.cFileName);
+    } while (FindNextFileA(h, &fd));
+    FindClose(h);
+    return names;
+}
+
+// The two programs copied to a folder of their own on a drive (the build's folder may lie outside
+// every drive letter, where cmd.exe cannot work), as a user unpacks them.
+class InstalledPrograms {
+public:
+    InstalledPrograms() {
+        for (const char* name : {"framewright.exe", "framewright.com"}) {
+            EXPECT_TRUE(sys::CopyFileReplacing(sys::ExecutableFolder() + name, folder / name).ok()) << name;
+        }
+    }
+    // "framewright ..." typed at cmd.exe's prompt in that folder.
+    Finished TypedAtCmd(const std::string& arguments, unsigned timeoutMs = 60000) const {
+        test::ProgramStart start;
+        start.commandLine = "cmd.exe /c framewright " + arguments;
+        start.workingFolder = folder.Path();
+        start.timeoutMs = timeoutMs;
+        return test::RunProgram(start);
+    }
+    test::TempDir folder;
+};
+
+// Without its last backslash: the C runtime's rule reads \" as a quote inside the argument.
+std::string Quoted(std::string folder) {
+    if (!folder.empty() && folder.back() == '\\') folder.pop_back();
+    return "\"" + folder + "\"";
+}
+
+TEST(RunProgram, RepeatsThroughCmdAndWritesEachReportAndOneRecord) {
+    StandInGame game;
+    game.SetControl("[StandIn]\r\nRunTimeMs=0\r\n[StandIn:dm-rankin:botmatch]\r\nFigure=61.50\r\n"
+                    "[StandIn:dm-rankin:flyby]\r\nFigures=100,110,120\r\n");
+    const InstalledPrograms programs;
+
+    const Finished f = programs.TypedAtCmd("run --game " + Quoted(game.Root()) +
+                                      " --demos botmatch-rankin,flyby-rankin --resolutions 640x480,800x600 --repeat 3",
+                                  180000);
+
+    EXPECT_EQ(f.exitCode, static_cast<unsigned long>(cli::kExitOk)) << f.err;
+    EXPECT_EQ(f.err, "");
+    const std::string table =
+        "\nResolution  Demo               Mean fps +/- standard deviation (runs)\n"
+        "640x480     Botmatch - Rankin  61.50 +/- 0.00 (3)\n"
+        "640x480     Flyby - Rankin     110.00 +/- 10.00 (3)\n"
+        "800x600     Botmatch - Rankin  61.50 +/- 0.00 (3)\n"
+        "800x600     Flyby - Rankin     110.00 +/- 10.00 (3)\n";
+    EXPECT_NE(f.out.find(table), std::string::npos) << f.out;
+
+    const std::string results = game.Root() + "Benchmark\\Results\\";
+    EXPECT_EQ(NamesEndingIn(results, ".htm").size(), 3u);
+    const std::vector<std::string> records = NamesEndingIn(results, ".json");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_NE(f.out.find("Record: " + results + records[0] + "\n"), std::string::npos) << f.out;
+    const nlohmann::json record = nlohmann::json::parse(test::ReadBytes(results + records[0]));
+    EXPECT_EQ(record["runs"].size(), 3u);
+    EXPECT_EQ(record["summary"][3]["mean"], 110.0);
+    EXPECT_EQ(record["summary"][3]["stddev"], 10.0);
+    EXPECT_FALSE(test::Exists(settings::SettingsPath(programs.folder.Path()))) << "the command line writes no settings";
+}
+
+TEST(RunProgram, BadUsageVersionAndHelpThroughCmd) {
+    struct Case {
+        std::string arguments;
+        unsigned long exitCode;
+        std::string out;  // what it starts with
+        std::string err;  // what it starts with
+    };
+    const Case cases[] = {
+        {"run --repeat 0", cli::kExitBadInput, "", "--repeat: Value 0 not in range 1 to 1000\n"},
+        {"run --demos flyby-nowhere", cli::kExitBadInput, "", "--demos: no demo is called \"flyby-nowhere\""},
+        {"--version", cli::kExitOk, "Framewright 0.99.6\n", ""},
+        {"run --help", cli::kExitOk, "Runs benchmarks with no window", ""},
+    };
+    const InstalledPrograms programs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const Finished f = programs.TypedAtCmd(c.arguments);
+        EXPECT_EQ(f.exitCode, c.exitCode);
+        EXPECT_EQ(f.out.substr(0, c.out.size()), c.out) << f.out;
+        EXPECT_EQ(f.err.substr(0, c.err.size()), c.err) << f.err;
+    }
+}
+
+}  // namespace
+}  // namespace fw
