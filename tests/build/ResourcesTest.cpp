@@ -1,6 +1,6 @@
-// The application manifest and the version resource, read back from the built programs, the
-// 64-bit one beside this test and the 32-bit one in bin32, the way Windows and Explorer read
-// them.
+// The application manifest and the version resource, read back from the built programs (the
+// window program and its console twin), the 64-bit ones beside this test and the 32-bit ones in
+// bin32, the way Windows and Explorer read them.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <objbase.h>
@@ -20,14 +20,20 @@ struct Build {
     const char* name;
     const char* folder;  // beside the folder of this test (bin)
     const char* manifestArchitecture;
+    const char* program;  // the window program, or its console twin
+    const char* description;
 };
 
+constexpr const char* kWindowDescription = "Framewright - UT 2004 Demo benchmark";
+constexpr const char* kConsoleDescription = "Framewright - UT 2004 Demo benchmark (console)";
 const Build kBuilds[] = {
-    {"Bits64", "bin", "amd64"},
-    {"Bits32", "bin32", "x86"},
+    {"Bits64", "bin", "amd64", "framewright.exe", kWindowDescription},
+    {"Bits64Console", "bin", "amd64", "framewright.com", kConsoleDescription},
+    {"Bits32", "bin32", "x86", "framewright.exe", kWindowDescription},
+    {"Bits32Console", "bin32", "x86", "framewright.com", kConsoleDescription},
 };
 
-void PrintTo(const Build& build, std::ostream* out) { *out << build.folder; }
+void PrintTo(const Build& build, std::ostream* out) { *out << build.folder << "\\" << build.program; }
 
 class ProgramResources : public ::testing::TestWithParam<Build> {
 protected:
@@ -35,7 +41,7 @@ protected:
         // No ".." in a "\\?\" path: the build folder is the one above this test's.
         std::string bin = ProgramFolder();
         std::string build = bin.substr(0, bin.find_last_of('\\', bin.size() - 2) + 1);
-        std::string path = build + GetParam().folder + "\\framewright.exe";
+        std::string path = build + GetParam().folder + "\\" + GetParam().program;
         EXPECT_TRUE(Exists(path)) << path << " is not built (scripts/build.sh builds both)";
         return path;
     }
@@ -195,11 +201,11 @@ TEST_P(ProgramResources, VersionAsExplorerShowsIt) {
         const char* value;
     } strings[] = {
         {"CompanyName", "Framewright team"},
-        {"FileDescription", "Framewright - UT 2004 Demo benchmark"},
+        {"FileDescription", GetParam().description},
         {"FileVersion", "0.99.6"},
         {"InternalName", "framewright"},
         {"LegalCopyright", "Copyright (c) 2026 Framewright team"},
-        {"OriginalFilename", "framewright.exe"},
+        {"OriginalFilename", GetParam().program},
         {"ProductName", "Framewright"},
         {"ProductVersion", "0.99.6"},
     };
