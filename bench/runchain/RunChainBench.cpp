@@ -3,6 +3,9 @@
 // launch to the delivered end) is taken out. The fixed pauses are not waited out at all. The
 // runs have their process tree and the game-run time limit as in the program.
 //
+// The same for a command-line run ("framewright run"), which drives the same chain with no
+// window and adds its printing, its estimate and its record.
+//
 // Then the processor time the tool itself uses while a game run lasts (5 seconds of a game
 // that does nothing): the limit's watch must cost nothing while it waits.
 
@@ -13,6 +16,8 @@
 #include <vector>
 
 #include "app/Unit1.h"
+#include "cli/CommandLine.h"
+#include "support/RecordingEnvironment.h"
 #include "support/StandInGame.h"
 #include "support/TestSupport.h"
 #include "sys/MessageLoop.h"
@@ -105,6 +110,22 @@ Figures RunOnce(unsigned runTimeMs, size_t demos, size_t resolutions) {
     return {total, launcher.processMs, launcher.processCpuMs, steady};
 }
 
+// A whole command-line run of 10 demos at 5 resolutions; its total and its batches' time.
+Figures RunCommandLineOnce() {
+    fw::test::StandInGame game;
+    game.SetControl("[StandIn]\r\nRunTimeMs=0\r\n");
+    fw::test::RecordingEnvironment environment;
+    fw::Services& services = environment.services.Get();
+    TimedLauncher launcher(*services.launcher);
+    services.launcher = &launcher;
+    services.pause = [](unsigned) {};
+    const double start = Now();
+    const int code = fw::cli::Run({"run", "--game", game.Root(), "--demos", "all", "--resolutions", "all"}, environment);
+    const double total = Now() - start;
+    if (code != fw::cli::kExitOk) std::printf("command-line run did not complete: %d %s\n", code, environment.err.c_str());
+    return {total, launcher.processMs, launcher.processCpuMs, 0};
+}
+
 }  // namespace
 
 int main() {
@@ -120,6 +141,18 @@ int main() {
     }
     std::sort(perPass.begin(), perPass.end());
     std::printf("median tool's own work per pass: %.2f ms (goal: under 20 ms)\n", perPass[kRuns / 2]);
+
+    std::vector<double> cliPerPass;
+    for (int i = 0; i < kRuns; ++i) {
+        Figures f = RunCommandLineOnce();
+        double own = (f.totalMs - f.processMs) / kPasses;
+        cliPerPass.push_back(own);
+        std::printf("command-line run %d: total %.1f ms, batch processes %.1f ms, tool's own work %.2f ms per pass\n",
+                    i + 1, f.totalMs, f.processMs, own);
+    }
+    std::sort(cliPerPass.begin(), cliPerPass.end());
+    std::printf("median tool's own work per pass in a command-line run: %.2f ms (goal: under 20 ms)\n",
+                cliPerPass[kRuns / 2]);
 
     const Figures slow = RunOnce(5000, 1, 1);
     std::printf("tool's processor time while a 5-second game run lasted: %.1f ms in the 3 s it only waited "
