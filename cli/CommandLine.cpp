@@ -88,6 +88,12 @@ CLI::App* AddRunVerb(CLI::App& app, RunOptions& options) {
                     "file's [Run Limits] DemoSeconds")
         ->check(CLI::Range(0u, settings::kMaxDemoSeconds));
     run->add_flag("--open", options.open, "Opens the last report at the end");
+    const std::pair<const char*, const char*> valueNames[] = {
+        {"--demos", "LIST"},      {"--custom-demo", "PATH"}, {"--resolutions", "LIST"}, {"--detail", "LEVEL"},
+        {"--renderer", "NAME"},   {"--game", "PATH"},        {"--results", "DIR"},      {"--repeat", "N"},
+        {"--max-repeat", "M"},    {"--max-rsd", "PERCENT"},  {"--demo-limit", "SECONDS"},
+    };
+    for (const auto& [option, valueName] : valueNames) run->get_option(option)->type_name(valueName);
     return run;
 }
 
