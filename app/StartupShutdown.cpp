@@ -63,10 +63,7 @@ void TForm1::FormCreate() {
     const settings::Choices choices = settings::ReadChoices(entries);
     // A stored path is taken as a found game; nothing tests whether it still exists.
     if (!choices.gamePath.empty()) {
-        ut04demopath.SetText(choices.gamePath);
-        RzButton2.SetEnabled(true);
-        discovery::SetGameFolders(state, discovery::GameDirFromSavedPath(ut04demopath.Text()));
-        ClearGameLogs();
+        TakeStoredGame(choices.gamePath);
         SetStatus(kStatusFound);
     } else {
         SetStatus(kStatusStepOne);
@@ -78,14 +75,16 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::StartUnattended(const settings::Choices& choices) {
-    if (!choices.gamePath.empty()) {
-        ut04demopath.SetText(choices.gamePath);
-        RzButton2.SetEnabled(true);
-        discovery::SetGameFolders(state, discovery::GameDirFromSavedPath(ut04demopath.Text()));
-        ClearGameLogs();
-    }
+    if (!choices.gamePath.empty()) TakeStoredGame(choices.gamePath);
     ApplyChoices(choices, *this);
     PrepareForBenchmarks();
+}
+
+void TForm1::TakeStoredGame(const std::string& exePath) {
+    ut04demopath.SetText(exePath);
+    RzButton2.SetEnabled(true);
+    discovery::SetGameFolders(state, discovery::GameDirFromSavedPath(ut04demopath.Text()));
+    ClearGameLogs();
 }
 
 void TForm1::PrepareForBenchmarks() {

@@ -154,6 +154,8 @@ public:
     Services& services() { return services_; }
 
 private:
+    // The game at a stored executable path, taken as found.
+    void TakeStoredGame(const std::string& exePath);
     // What the window's start and its unattended form share: the state a benchmark begins from,
     // and the launcher's events routed to the pass chain.
     void PrepareForBenchmarks();
