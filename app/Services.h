@@ -50,7 +50,7 @@ struct Services {
 };
 
 // The real services of the running program, with no window as host until a window takes its
-// place. The launcher delivers its events on the thread that creates this object.
+// place. The launcher delivers its events on the thread that starts the runs.
 class PlatformServices {
 public:
     PlatformServices();

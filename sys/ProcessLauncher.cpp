@@ -184,13 +184,7 @@ DWORD WINAPI WatchRun(void* param) {
 
 class WinLauncher : public ProcessLauncher {
 public:
-    WinLauncher() {
-        if (RegisterSinkClass()) {
-            sink_.reset(CreateWindowExA(0, kSinkClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                        GetModuleHandleA(nullptr), nullptr));
-        }
-        if (sink_) SetWindowLongPtrA(sink_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    }
+    WinLauncher() = default;
 
     ~WinLauncher() override {
         if (sink_) {
@@ -207,6 +201,12 @@ public:
     Status Run(const std::string& program, const std::string& workingFolder) override {
         if (running_) {
             return Status::Failed("Cannot run " + program + ": " + kStillRunning);
+        }
+        // Made at the first run, not at start-up, where every window costs time under Wine.
+        if (!sink_ && RegisterSinkClass()) {
+            sink_.reset(CreateWindowExA(0, kSinkClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                        GetModuleHandleA(nullptr), nullptr));
+            if (sink_) SetWindowLongPtrA(sink_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
         }
         if (!sink_) {
             return Status::Failed("Cannot run " + program + ": the launcher could not be set up");
@@ -341,7 +341,7 @@ private:
 
     UniqueHandle process_;
     UniqueHandle waiter_;
-    ScopedWindow sink_;  // message-only, on the creating thread
+    ScopedWindow sink_;  // message-only, on the thread of the first run
     Watch watch_;
     unsigned long long limitMs_ = 0;
     std::string watchedFile_;

@@ -1,5 +1,6 @@
 // Starts a program hidden in a working folder and reports its end, with the exit code, on the
-// thread that created the launcher (through that thread's message loop).
+// thread that started it (through that thread's message loop). Every run is started from one
+// thread.
 #pragma once
 
 #include <cstddef>
@@ -52,7 +53,7 @@ public:
     // Ends the running process and everything it started; its end is delivered as usual.
     virtual void EndRun() {}
 
-    // Called once per ended process, on the creating thread; by then Run may be called again.
+    // Called once per ended process, on the thread that runs them; by then Run may be called again.
     void SetOnTerminate(TerminateHandler handler) { onTerminate_ = std::move(handler); }
 
 protected:
