@@ -30,5 +30,9 @@ function(framewright_program target)
   # The resource compiler's dependency scan does not see the manifest.
   set_source_files_properties(${out}/${target}.rc PROPERTIES OBJECT_DEPENDS ${FW_MANIFEST_FILE})
   target_sources(${target} PRIVATE ${out}/${target}.rc)
+  # Shipped without symbols: half the file, and Wine starts it measurably sooner.
+  if(MINGW)
+    target_link_options(${target} PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>)
+  endif()
   install(TARGETS ${target} RUNTIME DESTINATION .)
 endfunction()
