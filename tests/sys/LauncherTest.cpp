@@ -127,12 +127,14 @@ TEST_F(LauncherTest, AFailedStartGivesThePathAndTheSystemsReason) {
 
 TEST_F(LauncherTest, AChildPastTheTimeLimitIsEndedWithWhatItStartedAndTheBatchGoesOn) {
     // Line 1 hangs (it would record only after a minute), line 2 is quick, line 3 is a command
-    // interpreter whose own child hangs. Each probe copy records under its own name.
+    // interpreter whose own child hangs. Each probe copy records under its own name. The quick
+    // one lasts long enough to be looked at: a console program that is gone, together with the
+    // console host Wine gave it, before the watcher sees either cannot be told from a child.
     ASSERT_TRUE(CopyFileReplacing(Probe(), folder_ + "hang.exe"));
     ASSERT_TRUE(CopyFileReplacing(Probe(), folder_ + "quick.exe"));
     const std::string batch = folder_ + "pass.bat";
     test::WriteBytes(batch, "@\"" + folder_ + "hang.exe\" 0 60000\r\n@\"" + folder_ +
-                                "quick.exe\" 4\r\n@cmd /c \"\"" + folder_ + "hang.exe\" 0 60000\"\r\n");
+                                "quick.exe\" 4 300\r\n@cmd /c \"\"" + folder_ + "hang.exe\" 0 60000\"\r\n");
     launcher_->SetChildTimeLimit(1500);
     const DWORD start = GetTickCount();
     ASSERT_TRUE(launcher_->Run(batch, folder_));
