@@ -3,8 +3,6 @@
 #include "app/Unit1.h"
 #include "cli/RunProgress.h"
 #include "record/FromBenchmark.h"
-#include "record/RecordCsv.h"
-#include "record/RecordJson.h"
 #include "record/Summary.h"
 #include "results/Report.h"
 #include "results/RunRecordFiles.h"
@@ -87,46 +85,32 @@ void EndPassNow(sys::ProcessLauncher& launcher) {
     sys::PumpMessagesUntil([&launcher] { return !launcher.Running(); }, kEndWaitMs);
 }
 
-bool EveryDemoHasAFigure(const std::vector<record::Benchmark>& runs) {
-    for (const record::Benchmark& run : runs) {
-        for (const record::Pass& pass : run.passes) {
-            for (const record::DemoResult& result : pass.results) {
-                if (!result.figure) return false;
-            }
-        }
-    }
-    return true;
-}
-
 int TickedResolutions(const settings::Choices& choices) {
     int n = 0;
     for (bool ticked : choices.resolutions) n += ticked ? 1 : 0;
     return n;
 }
 
-// Beside the first report, under its stem; without a report, where a report would have gone.
-std::string RecordPath(const std::string& firstReport, TForm1& form) {
-    if (!firstReport.empty()) return StemSiblingPath(firstReport, kRecordJsonExtension);
+// The report path whose stem the record takes: the first report's; without a report, the name
+// a report would have taken. Empty when every name is taken.
+std::string RecordStem(const std::string& firstReport, TForm1& form) {
+    if (!firstReport.empty()) return firstReport;
     const std::string& gameDir = form.state.GameDir;
     for (const std::string& folder :
          ReportFolders(ChosenReportFolder(form.resultspathedit.Text(), gameDir), gameDir + kDefaultResultsFolder,
                        form.services().exeFolder, sys::TempFolder())) {
         const std::string path = UnusedReportPath(folder, form.state.StartTimeText);
-        if (!path.empty()) return StemSiblingPath(path, kRecordJsonExtension);
+        if (!path.empty()) return path;
     }
     return std::string();
 }
 
 // The record of every run, as JSON and CSV; the failures, each with its path and reason.
-std::vector<std::string> WriteRecord(const std::string& jsonPath, const record::RunRecord& record) {
-    if (jsonPath.empty()) return {"every name for the record is taken"};
+std::vector<std::string> WriteRecord(const std::string& reportStem, const record::RunRecord& record) {
+    if (reportStem.empty()) return {"every name for the record is taken"};
     std::vector<std::string> failures;
-    const std::pair<std::string, std::string> files[] = {
-        {jsonPath, record::RecordJsonText(record)},
-        {StemSiblingPath(jsonPath, kRecordCsvExtension), record::RecordCsvText(record)},
-    };
-    for (const auto& [path, bytes] : files) {
-        if (sys::Status s = sys::WriteFileReplacing(path, bytes); !s) failures.push_back(s.message());
+    for (const RecordFile& file : RunRecordFiles(reportStem, record)) {
+        if (sys::Status s = sys::WriteFileReplacing(file.path, file.bytes); !s) failures.push_back(s.message());
     }
     return failures;
 }
@@ -270,14 +254,12 @@ int RunBenchmarks(const RunOptions& options, Environment& environment) {
         record::RunRecord record = record::RecordOfBenchmarks(runs);
         if (interrupted) record.outcome = record::kOutcomeInterrupted;
         environment.Out("\n" + SummaryTable(record::Summarize(record)));
-        const std::string path = RecordPath(reports.empty() ? std::string() : reports.front(), form);
-        const std::vector<std::string> failures = WriteRecord(path, record);
+        const std::string stem = RecordStem(reports.empty() ? std::string() : reports.front(), form);
+        const std::vector<std::string> failures = WriteRecord(stem, record);
         if (failures.empty()) {
-            environment.Out("Record: " + path + "\n");
+            environment.Out("Record: " + StemSiblingPath(stem, kRecordJsonExtension) + "\n");
         } else {
-            std::string text = kRecordNotWrittenText;
-            for (const std::string& failure : failures) text += "\n" + failure;
-            Tell(environment, text);
+            Tell(environment, RecordSaveMessage(failures, std::string()));
             if (code == kExitOk) code = kExitStopped;
         }
     }
@@ -288,7 +270,8 @@ int RunBenchmarks(const RunOptions& options, Environment& environment) {
         return kExitInterrupted;
     }
     if (code != kExitOk) return code;
-    return EveryDemoHasAFigure(runs) ? kExitOk : kExitSomeNoFigure;
+    // Stopped runs ended the loop above, so what is left to tell is whether a figure is missing.
+    return record::OutcomeOf(runs) == record::kOutcomeComplete ? kExitOk : kExitSomeNoFigure;
 }
 
 }  // namespace fw::cli

@@ -12,7 +12,6 @@ std::string GameNotFoundText(const std::string& given);
 inline constexpr const char* kGameNotFoundText = "Nothing was started: the game was not found.";
 std::string MissingPathText(const char* option, const std::string& path);
 inline constexpr const char* kInterruptedText = "The benchmark was interrupted (Ctrl+C).";
-inline constexpr const char* kRecordNotWrittenText = "The run record could not be written:";
 
 int RunBenchmarks(const RunOptions& options, Environment& environment);
 

@@ -15,10 +15,13 @@ void NoteMachineFacts(record::Benchmark& benchmark, const std::string& gameDir, 
     benchmark.gameVersion = sys::FileVersion(systemDir + kGameProgramName);
 }
 
-std::vector<RecordFile> RunRecordFiles(const std::string& reportPath, const record::Benchmark& benchmark) {
-    const record::RunRecord record = record::RecordOfBenchmarks({benchmark});
+std::vector<RecordFile> RunRecordFiles(const std::string& reportPath, const record::RunRecord& record) {
     return {{StemSiblingPath(reportPath, kRecordJsonExtension), record::RecordJsonText(record)},
             {StemSiblingPath(reportPath, kRecordCsvExtension), record::RecordCsvText(record)}};
+}
+
+std::vector<RecordFile> RunRecordFiles(const std::string& reportPath, const record::Benchmark& benchmark) {
+    return RunRecordFiles(reportPath, record::RecordOfBenchmarks({benchmark}));
 }
 
 RunRecordWriter::RunRecordWriter(const std::string& reportPath, const record::Benchmark& benchmark,

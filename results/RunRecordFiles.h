@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "record/Benchmark.h"
+#include "record/RunRecord.h"
 #include "results/Report.h"
 #include "sys/BackgroundWork.h"
 
@@ -24,6 +25,8 @@ struct RecordFile {
     std::string bytes;
 };
 // The record's files for the report at `reportPath`: their paths and their bytes.
+std::vector<RecordFile> RunRecordFiles(const std::string& reportPath, const record::RunRecord& record);
+// The same for the record of one benchmark.
 std::vector<RecordFile> RunRecordFiles(const std::string& reportPath, const record::Benchmark& benchmark);
 
 // Writes a run record's files on a thread of its own: each write flushes the file to the disk,
