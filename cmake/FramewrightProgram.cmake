@@ -31,8 +31,12 @@ function(framewright_program target)
   set_source_files_properties(${out}/${target}.rc PROPERTIES OBJECT_DEPENDS ${FW_MANIFEST_FILE})
   target_sources(${target} PRIVATE ${out}/${target}.rc)
   # Shipped without symbols: half the file, and Wine starts it measurably sooner.
+  # Sections are laid out in the file as in memory (page-aligned): Wine maps such an image
+  # straight from the file, where with the linker's default 512-byte alignment it copies the
+  # whole image into memory at every start, about 3 ms per megabyte before the process runs.
+  # Every Windows version loads either layout.
   if(MINGW)
-    target_link_options(${target} PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>)
+    target_link_options(${target} PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s> -Wl,--file-alignment,0x1000)
   endif()
   install(TARGETS ${target} RUNTIME DESTINATION .)
 endfunction()

@@ -4,6 +4,26 @@
 
 namespace fw::ui {
 
+namespace {
+
+// The size `text` takes in `font`: on one line, or wrapped at `wrapWidth` when that is given.
+// A memory DC measures as the control draws and, unlike a window's, needs no trip to the Wine
+// server. An ampersand pair counts as one character, as the control shows it.
+SIZE MeasureText(HFONT font, const std::string& text, int wrapWidth) {
+    sys::ScopedMemoryDC dc(nullptr);
+    sys::ScopedSelectObject selected(dc.get(), font);
+    TEXTMETRICA tm;
+    GetTextMetricsA(dc.get(), &tm);
+    RECT r{0, 0, wrapWidth, 0};
+    if (!text.empty()) {
+        const UINT flags = wrapWidth > 0 ? DT_CALCRECT | DT_WORDBREAK | DT_LEFT : DT_CALCRECT | DT_SINGLELINE | DT_LEFT;
+        DrawTextA(dc.get(), text.c_str(), static_cast<int>(text.size()), &r, flags);
+    }
+    return SIZE{r.right - r.left, wrapWidth > 0 ? r.bottom : tm.tmHeight};
+}
+
+}  // namespace
+
 HWND Label::Create(const Args& args) {
     font_ = args.font;
     color_ = args.color;
@@ -16,10 +36,19 @@ HWND Label::Create(const Args& args) {
     c.id = args.id;
     c.at = args.at;
     c.font = args.font;
-    HWND hwnd = Control::Create(c);
-    if (hwnd != nullptr && autoSize_) FitToText();
-    if (hwnd != nullptr && args.wordWrap) GrowToWrappedText(args.at.height);
-    return hwnd;
+    // Made at its final size, rather than sized again once it exists: each move of a window
+    // is a round of messages.
+    if (autoSize_) {
+        const SIZE fit = MeasureText(font_, args.text, 0);
+        c.at.width = fit.cx;
+        c.at.height = fit.cy;
+    } else if (args.wordWrap) {
+        // A wrapping label keeps its width and grows taller when its text needs more lines in
+        // the font at hand than its height holds.
+        const SIZE wrapped = MeasureText(font_, args.text, args.at.width);
+        if (wrapped.cy > c.at.height) c.at.height = wrapped.cy;
+    }
+    return Control::Create(c);
 }
 
 void Label::SetCaption(const std::string& text) {
@@ -38,41 +67,8 @@ void Label::SetLeft(int left) {
 }
 
 void Label::FitToText() {
-    HWND hwnd = Hwnd();
-    std::string text = Text();
-    // A memory DC measures the same and, unlike a window's, needs no trip to the Wine server.
-    TEXTMETRICA tm;
-    int width = 0;
-    {
-        sys::ScopedMemoryDC dc(nullptr);
-        sys::ScopedSelectObject font(dc.get(), font_);
-        GetTextMetricsA(dc.get(), &tm);
-        if (!text.empty()) {
-            // Measured as the control draws it: an ampersand pair counts as one character.
-            RECT r{0, 0, 0, 0};
-            DrawTextA(dc.get(), text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_SINGLELINE | DT_LEFT);
-            width = r.right - r.left;
-        }
-    }
-    SetWindowPos(hwnd, nullptr, 0, 0, width, tm.tmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-// A wrapping label keeps its width and grows taller when its text needs more lines in the
-// font at hand than its height holds.
-void Label::GrowToWrappedText(int minHeight) {
-    HWND hwnd = Hwnd();
-    std::string text = Text();
-    RECT client;
-    GetClientRect(hwnd, &client);
-    RECT r{0, 0, client.right, 0};
-    {
-        sys::ScopedMemoryDC dc(nullptr);
-        sys::ScopedSelectObject font(dc.get(), font_);
-        DrawTextA(dc.get(), text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_WORDBREAK | DT_LEFT);
-    }
-    if (r.bottom > minHeight) {
-        SetWindowPos(hwnd, nullptr, 0, 0, client.right, r.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    const SIZE fit = MeasureText(font_, Text(), 0);
+    SetWindowPos(Hwnd(), nullptr, 0, 0, fit.cx, fit.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 HBRUSH Label::OnCtlColor(HDC dc) {

@@ -28,7 +28,6 @@ protected:
 
 private:
     void FitToText();
-    void GrowToWrappedText(int minHeight);
 
     HFONT font_ = nullptr;
     COLORREF color_ = RGB(0, 0, 0);

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -381,6 +382,37 @@ TEST_F(MainWindowTest, ProgramChangesReachTheControls) {
     form.detailgroup.SetEnabled(false);
     EXPECT_FALSE(IsWindowEnabled(Control(ui::kIdCustedit)));
     EXPECT_FALSE(IsWindowEnabled(Control(ui::kIdDetailgroupItem0)));
+}
+
+// Labels are made at their final size: a self-sizing one as wide as its text and one line
+// high, the wrapping one (Label3, 69 wide) as tall as its lines or its 26, whichever is more.
+TEST_F(MainWindowTest, LabelsAreMadeAtTheSizeOfTheirText) {
+    Open();
+    auto measure = [](HWND label, const char* text, int wrapWidth) {
+        HDC dc = GetDC(label);
+        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(label, WM_GETFONT, 0, 0)));
+        TEXTMETRICA tm{};
+        GetTextMetricsA(dc, &tm);
+        RECT r{0, 0, wrapWidth, 0};
+        DrawTextA(dc, text, -1, &r, DT_CALCRECT | DT_LEFT | (wrapWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE));
+        SelectObject(dc, old);
+        ReleaseDC(label, dc);
+        return SIZE{r.right, wrapWidth > 0 ? r.bottom : tm.tmHeight};
+    };
+    for (auto [id, text] : {std::pair{ui::kIdLabel1, "Results path:"}, std::pair{ui::kIdLabel2, "Unreal Tournament 2004 Demo path:"},
+                            std::pair{ui::kIdLabel5, "Custom demo path:"}}) {
+        SCOPED_TRACE(text);
+        HWND label = Control(id);
+        const SIZE fit = measure(label, text, 0);
+        RECT r = RectInParent(label);
+        EXPECT_GT(fit.cx, 0);
+        EXPECT_EQ(r.right - r.left, fit.cx);
+        EXPECT_EQ(r.bottom - r.top, fit.cy);
+    }
+    HWND wrapping = Control(ui::kIdLabel3);
+    RECT r = RectInParent(wrapping);
+    EXPECT_EQ(r.right - r.left, 69);
+    EXPECT_EQ(r.bottom - r.top, std::max<LONG>(26, measure(wrapping, "Demo duration", 69).cy));
 }
 
 TEST_F(MainWindowTest, StatusLabelMovesToThirtySevenWhenTheGameIsFound) {
