@@ -3,8 +3,10 @@
 namespace fw::ui {
 
 HWND Picture::Create(HWND parent, int id, int left, int top, int resourceId) {
-    bitmap_.reset(static_cast<HBITMAP>(
-        LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(resourceId), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
+    // Kept as the resource's own pixels: loading skips the conversion to the display's format,
+    // which the one blit of a paint does as well.
+    bitmap_.reset(static_cast<HBITMAP>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(resourceId),
+                                                  IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
     CreateArgs c;
     c.parent = parent;
     c.className = "Static";

@@ -19,6 +19,7 @@
 #include "sys/Status.h"
 #include "ui/ControlIds.h"
 #include "ui/MainWindow.h"
+#include "ui/res/ResourceIds.h"
 
 namespace fw {
 namespace {
@@ -789,6 +790,22 @@ TEST_F(MainWindowTest, LooksAsDrawnAndSavesAScreenshot) {
         for (int y = 133; y < 146 && !whiteText; ++y) whiteText = shot.At(x, y) == RGB(255, 255, 255);
     }
     EXPECT_TRUE(whiteText) << "caption drawn from 10, 8";
+    // The banner at 81, 8 shows the picture's own pixels, read here straight from the resource
+    // (a 24-bit bitmap, bottom row first).
+    HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(FW_RES_BANNER), MAKEINTRESOURCEA(2) /* RT_BITMAP */);
+    ASSERT_NE(found, nullptr);
+    const auto* header = static_cast<const BITMAPINFOHEADER*>(LockResource(LoadResource(nullptr, found)));
+    ASSERT_EQ(header->biBitCount, 24);
+    const auto* pixels = reinterpret_cast<const unsigned char*>(header) + header->biSize;
+    const int stride = (header->biWidth * 3 + 3) & ~3;
+    int differing = 0;
+    for (int y = 0; y < header->biHeight; y += 7) {
+        for (int x = 0; x < header->biWidth; x += 5) {
+            const unsigned char* p = pixels + (header->biHeight - 1 - y) * stride + x * 3;
+            differing += shot.At(81 + x, 8 + y) == RGB(p[2], p[1], p[0]) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(differing, 0);
     // White background, and the buttons' face colour.
     EXPECT_EQ(shot.At(300, 116), RGB(255, 255, 255));
     EXPECT_EQ(shot.At(40, 563), RGB(244, 244, 240));
