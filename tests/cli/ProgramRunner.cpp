@@ -7,7 +7,6 @@
 #include "support/TestSupport.h"
 #include "sys/Files.h"
 #include "sys/Handle.h"
-#include "sys/Status.h"
 
 namespace fw::test {
 
@@ -35,16 +34,7 @@ Finished RunProgram(const ProgramStart& start) {
             return CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                   folder.c_str(), &si, &pi) != FALSE;
         };
-        bool started = create();
-        // Wine now and then fails a start under load with an internal error; a second try succeeds.
-        if (!started && GetLastError() == ERROR_INTERNAL_ERROR) {
-            Sleep(100);
-            started = create();
-        }
-        if (!started) {
-            ADD_FAILURE() << "cannot start " << line << ": " << sys::SystemErrorText(GetLastError());
-            return finished;
-        }
+        if (!StartProcess(create, line)) return finished;
         sys::UniqueHandle process(pi.hProcess);
         sys::UniqueHandle thread(pi.hThread);
         if (WaitForSingleObject(pi.hProcess, start.timeoutMs) != WAIT_OBJECT_0) {

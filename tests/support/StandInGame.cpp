@@ -20,16 +20,7 @@ unsigned long Start(const std::string& application, std::string commandLine, con
         return CreateProcessA(application.empty() ? nullptr : application.c_str(), commandLine.data(), nullptr,
                               nullptr, FALSE, flags, nullptr, folder.c_str(), &si, &pi) != FALSE;
     };
-    bool started = create();
-    // Wine now and then fails a start under load with an internal error; a second try succeeds.
-    if (!started && GetLastError() == ERROR_INTERNAL_ERROR) {
-        Sleep(100);
-        started = create();
-    }
-    if (!started) {
-        ADD_FAILURE() << "cannot start " << commandLine << ": " << sys::SystemErrorText(GetLastError());
-        return StandInGame::kTimedOut;
-    }
+    if (!StartProcess(create, commandLine)) return StandInGame::kTimedOut;
     sys::UniqueHandle process(pi.hProcess);
     sys::UniqueHandle thread(pi.hThread);
     if (WaitForSingleObject(process.get(), timeoutMs) != WAIT_OBJECT_0) {

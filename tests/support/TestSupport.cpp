@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <atomic>
@@ -8,6 +9,7 @@
 
 #include "sys/Files.h"
 #include "sys/MessageLoop.h"
+#include "sys/Status.h"
 
 namespace fw::test {
 
@@ -98,6 +100,16 @@ std::string ProgramFolder() {
     // name opens.
     if (self.rfind("unix\\", 0) == 0) self = "\\\\?\\" + self;
     return self.substr(0, self.find_last_of("\\/") + 1);
+}
+
+bool StartProcess(const std::function<bool()>& create, const std::string& commandLine) {
+    bool started = create();
+    if (!started && GetLastError() == ERROR_INTERNAL_ERROR) {
+        Sleep(100);
+        started = create();
+    }
+    if (!started) ADD_FAILURE() << "cannot start " << commandLine << ": " << sys::SystemErrorText(GetLastError());
+    return started;
 }
 
 std::string FirstDifference(const std::string& expected, const std::string& actual) {

@@ -55,6 +55,11 @@ bool Exists(const std::string& path);
 // are too), ending in a backslash, in a form that opens also under Wine.
 std::string ProgramFolder();
 
+// Starts a process through `create` (a CreateProcess call that says whether it started), once
+// more when Wine fails the start with the internal error it now and then gives under load. A
+// start that still fails is a test failure naming `commandLine`.
+bool StartProcess(const std::function<bool()>& create, const std::string& commandLine);
+
 // The first differing line of two texts, for readable failures of byte-exact comparisons;
 // empty when they are equal.
 std::string FirstDifference(const std::string& expected, const std::string& actual);
