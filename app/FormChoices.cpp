@@ -1,7 +1,7 @@
 #include "app/FormChoices.h"
 
-#include "app/Renderers.h"
 #include "app/Unit1.h"
+#include "game/Renderers.h"
 
 namespace fw {
 

@@ -3,40 +3,16 @@
 #include "app/FormChoices.h"
 #include "app/Unit1.h"
 #include "discovery/GameLocation.h"
-#include "gameconfig/ConfigurationSets.h"
-#include "runner/BenchmarkStart.h"
-#include "runner/LaunchScript.h"
+#include "engine/BenchmarkStart.h"
+#include "game/GameFiles.h"
+#include "results/LogReader.h"
 #include "settings/SettingsFile.h"
 #include "sys/Files.h"
 
 namespace fw {
 
 namespace {
-
 constexpr const char* kStartBotCount = "32";
-
-// Generated files, in the order they are removed at close, each joined to its writer's folder
-// the way its writer joins it.
-struct GeneratedFile {
-    const char* name;
-    bool inSystemDir;  // else in the Stuff folder
-};
-constexpr GeneratedFile kGeneratedFiles[] = {
-    {kLaunchScriptName, true},  {kBotmatchExecName, false},  {kFlybyExecName, false},
-    {kMaxDetailIni, false},     {kMaxDetailUserIni, false},  {kMinDetailIni, false},
-    {kMinDetailUserIni, false},
-};
-
-void RemoveGeneratedFiles(const BenchState& state) {
-    for (const GeneratedFile& f : kGeneratedFiles) {
-        const std::string& folder = f.inSystemDir ? state.SystemDir : state.StuffDir;
-        // An empty folder means no game is known: nothing in the working folder is looked at.
-        if (folder.empty()) continue;
-        const std::string path = folder + f.name;
-        if (sys::FileExists(path)) sys::RemoveFile(path);  // a file in use stays; close goes on
-    }
-}
-
 }  // namespace
 
 void TForm1::FormCreate() {
@@ -71,55 +47,36 @@ void TForm1::FormCreate() {
     }
 
     ApplyChoices(choices, *this);
-    PrepareForBenchmarks();
-}
-
-void TForm1::StartUnattended(const settings::Choices& choices) {
-    if (!choices.gamePath.empty()) TakeStoredGame(choices.gamePath);
-    ApplyChoices(choices, *this);
-    PrepareForBenchmarks();
+    state.FixedDrives = discovery::FixedDriveList(*services_.drives);
+    state.BotCount = kStartBotCount;
+    state.Registry = services_.registry;
+    // The end of each pass's batch process comes back here until the form is closed.
+    services_.launcher->SetOnTerminate([this](unsigned long exitCode) { cp1Terminate(exitCode); });
 }
 
 void TForm1::TakeStoredGame(const std::string& exePath) {
     ut04demopath.SetText(exePath);
     RzButton2.SetEnabled(true);
-    discovery::SetGameFolders(state, discovery::GameDirFromSavedPath(ut04demopath.Text()));
-    ClearGameLogs();
+    SetGameFolders(GameRootOfProgram(ut04demopath.Text()));
+    ClearGameLogs(state.GameDir);
 }
 
-void TForm1::PrepareForBenchmarks() {
-    state.FixedDrives = discovery::FixedDriveList(*services_.drives);
-    state.SetupFailed = false;
-    state.BotCount = kStartBotCount;
-    state.ReportLines.Clear();
-    state.WorkLines.Clear();
-    state.Registry = services_.registry;
-    state.CancelRequested = false;
-    // The end of each pass's batch process comes back here until the form is closed.
-    services_.launcher->SetOnTerminate([this](unsigned long exitCode) { cp1Terminate(exitCode); });
+void TForm1::SetGameFolders(const std::string& gameDir) {
+    const GameFolders folders = FoldersOfGame(gameDir);
+    state.GameDir = folders.root;
+    state.SystemDir = folders.system;
+    state.StuffDir = folders.stuff;
 }
 
 void TForm1::FormClose() {
-    RemoveGeneratedFiles(state);
+    RemoveGeneratedFiles(state.SystemDir, state.StuffDir);
     if (state.SettingsIni) ReportSettingsWrite(settings::SaveChoices(ChoicesOf(*this), *state.SettingsIni));
-    LetGo();
-}
-
-void TForm1::EndUnattended() {
-    RemoveGeneratedFiles(state);
-    LetGo();
-}
-
-void TForm1::LetGo() {
     services_.fileSearch->SetOnMatch(nullptr);
     services_.fileSearch->SetOnFinish(nullptr);
-    state.GameIni.reset();
-    state.UserIni.reset();
     // A benchmark still running is not stopped; its end is simply no longer handled.
     services_.launcher->SetOnTerminate(nullptr);
     closed_ = true;
-    state.ReportLines.Clear();
-    state.WorkLines.Clear();
+    engine_.LetGo();
     state.Registry = nullptr;
     state.SettingsIni.reset();
 }

@@ -3,13 +3,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/Demos.h"
-#include "app/MakerInfo.h"
-#include "app/Renderers.h"
-#include "app/Resolutions.h"
-#include "gameconfig/Templates.h"
+#include "game/Demos.h"
+#include "game/Renderers.h"
+#include "game/Resolutions.h"
+#include "product/MakerInfo.h"
 #include "settings/SettingsFile.h"
-#include "sys/MessageLoop.h"
 
 namespace fw {
 
@@ -48,14 +46,23 @@ TForm1::TForm1(Services services)
       detailgroup(Items(kDetailLevels, &DetailChoice::itemText)),
       Label4(kLabel4StartLeft),
       HidePanel(false),
-      services_(Checked(services)) {
+      services_(Checked(services)),
+      engine_(EngineServicesOf(services_), *this) {
     // The custom-demo controls only show what the settings file holds.
     custompipa.SetEnabled(false);
     demoedit.SetEnabled(false);
-    Memo2.SetText(TemplateText(ConfigTemplate::MaxDetailGame));
-    Memo3.SetText(TemplateText(ConfigTemplate::MaxDetailUser));
-    Memo4.SetText(TemplateText(ConfigTemplate::MinDetailGame));
-    Memo5.SetText(TemplateText(ConfigTemplate::MinDetailUser));
+}
+
+EngineServices TForm1::EngineServicesOf(Services& s) {
+    EngineServices e;
+    e.launcher = s.launcher;
+    e.clock = s.clock;
+    e.pause = s.pause;
+    // The host is asked at each call: the window takes its place after construction.
+    e.processMessages = [&s] { s.host->ProcessMessages(); };
+    e.repaint = [&s] { s.host->Repaint(); };
+    e.exeFolder = s.exeFolder;
+    return e;
 }
 
 void TForm1::SetStatus(const std::string& text) {
@@ -76,8 +83,6 @@ void TForm1::Mailtome1Click() {
 }
 
 void TForm1::SiteLink1Click() { services_.shell->Open(OwnerWindow(), kMakerWebAddress, sys::kShowNormal); }
-
-void TForm1::Pause(unsigned ms) { services_.pause(ms); }
 
 void TForm1::Repaint() { services_.host->Repaint(); }
 

@@ -4,9 +4,9 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/MakerInfo.h"
 #include "cli/CompareCommand.h"
 #include "cli/RunCommand.h"
+#include "product/MakerInfo.h"
 #include "results/Report.h"
 #include "settings/SettingsFile.h"
 #include "sys/Clock.h"
@@ -65,10 +65,10 @@ CLI::App* AddRunVerb(CLI::App& app, RunOptions& options) {
                     "flyby-rankin, ...), comma-separated")
         ->capture_default_str();
     run->add_option("--custom-demo", options.customDemo, "A custom demo file to run as well");
-    run->add_option("--resolutions", options.resolutions, "all, or 640x480, 800x600, 1024x768, 1280x1024, 1600x1200, comma-separated")
+    run->add_option("--resolutions", options.resolutions, "all, or " + ResolutionWords() + ", comma-separated")
         ->capture_default_str();
-    run->add_option("--detail", options.detail, "maximum, minimum, default or custom=PATH")->capture_default_str();
-    run->add_option("--renderer", options.renderer, "direct3d, opengl or software")->capture_default_str();
+    run->add_option("--detail", options.detail, DetailWords())->capture_default_str();
+    run->add_option("--renderer", options.renderer, RendererWords())->capture_default_str();
     run->add_option("--game", options.game,
                     "The game's System\\UT2004.exe or its folder; by default the window's, else found as the window "
                     "finds it");

@@ -1,32 +1,37 @@
 #include "cli/RunOptions.h"
 
-#include <cctype>
-
-#include "app/Renderers.h"
-#include "discovery/GameLocation.h"
+#include "game/Renderers.h"
 #include "sys/Files.h"
+#include "text/Text.h"
 
 namespace fw::cli {
 
 namespace {
 
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
+// "custom=PATH": the custom detail level's word and the file.
+std::string CustomPrefix() { return std::string(kDetailLevels[kDetailCustom].optionWord) + "="; }
+
+// "a, b or c"
+std::string WordList(const std::vector<std::string>& words) {
+    std::string list;
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) list += i + 1 == words.size() ? " or " : ", ";
+        list += words[i];
+    }
+    return list;
+}
+
+template <typename Table>
+std::vector<std::string> OptionWords(const Table& table, size_t count) {
+    std::vector<std::string> words;
+    for (size_t i = 0; i < count; ++i) words.emplace_back(table[i].optionWord);
+    return words;
 }
 
 std::vector<std::string> SplitList(const std::string& list) {
     std::vector<std::string> items;
-    size_t start = 0;
-    for (;;) {
-        const size_t comma = list.find(',', start);
-        std::string item = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        while (!item.empty() && item.front() == ' ') item.erase(item.begin());
-        while (!item.empty() && item.back() == ' ') item.pop_back();
-        items.push_back(Lower(item));
-        if (comma == std::string::npos) return items;
-        start = comma + 1;
-    }
+    for (std::string_view item : text::Split(list, ',')) items.push_back(text::LowerAscii(text::Trim(item, " ")));
+    return items;
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -37,11 +42,7 @@ std::string DemoNames() {
     return names;
 }
 
-std::string ResolutionNames() {
-    std::string names = "all";
-    for (size_t i = 0; i < kResolutionCount; ++i) names += ", " + ResolutionOptionName(i);
-    return names;
-}
+std::string ResolutionNames() { return "all, " + ResolutionWords(); }
 
 std::string ApplyDemos(const std::string& list, DemoTicks& ticks) {
     ticks = {};
@@ -76,19 +77,14 @@ std::string ApplyResolutions(const std::string& list, ResolutionTicks& ticks) {
     return std::string();
 }
 
-// The renderers and detail levels by their command-line words, in the tables' order.
-constexpr const char* kRendererWords[kRendererCount] = {"direct3d", "opengl", "software"};
-constexpr const char* kDetailWords[kDetailCount] = {"maximum", "minimum", "default", "custom"};
-constexpr const char* kCustomPrefix = "custom=";
-
 }  // namespace
 
 std::string DemoOptionName(const char* caption) {
     std::string name;
     for (const char* p = caption; *p != '\0'; ++p) {
         const unsigned char c = static_cast<unsigned char>(*p);
-        if (std::isalnum(c)) {
-            name += static_cast<char>(std::tolower(c));
+        if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            name += text::LowerAscii(std::string_view(p, 1));
         } else if (!name.empty() && name.back() != '-') {
             name += '-';
         }
@@ -102,40 +98,54 @@ std::string ResolutionOptionName(std::size_t resolution) {
     return std::string(r.widthText) + "x" + r.heightText;
 }
 
-std::string ApplyRunOptions(const RunOptions& options, settings::Choices& choices) {
-    if (std::string e = ApplyDemos(options.demos, choices.demos); !e.empty()) return e;
-    if (std::string e = ApplyResolutions(options.resolutions, choices.resolutions); !e.empty()) return e;
+std::string ResolutionWords() {
+    std::string words;
+    for (size_t i = 0; i < kResolutionCount; ++i) words += (i > 0 ? ", " : "") + ResolutionOptionName(i);
+    return words;
+}
 
-    choices.renderItem = -1;
+std::string RendererWords() { return WordList(OptionWords(kRenderers, kRendererCount)); }
+
+std::string DetailWords() {
+    std::vector<std::string> words = OptionWords(kDetailLevels, kDetailCustom);
+    words.push_back(CustomPrefix() + "PATH");
+    return WordList(words);
+}
+
+std::string ApplyRunOptions(const RunOptions& options, BenchmarkPlan& plan) {
+    if (std::string e = ApplyDemos(options.demos, plan.demos); !e.empty()) return e;
+    if (std::string e = ApplyResolutions(options.resolutions, plan.resolutions); !e.empty()) return e;
+
+    plan.renderer = -1;
     for (size_t i = 0; i < kRendererCount; ++i) {
-        if (Lower(options.renderer) == kRendererWords[i]) choices.renderItem = static_cast<int>(i);
+        if (text::LowerAscii(options.renderer) == kRenderers[i].optionWord) plan.renderer = static_cast<int>(i);
     }
-    if (choices.renderItem < 0) {
-        return "--renderer: there is no renderer " + Quoted(options.renderer) + "; use direct3d, opengl or software.";
+    if (plan.renderer < 0) {
+        return "--renderer: there is no renderer " + Quoted(options.renderer) + "; use " + RendererWords() + ".";
     }
 
-    const std::string detail = Lower(options.detail);
-    choices.detailItem = -1;
-    choices.customIniPath.clear();
-    if (detail.rfind(kCustomPrefix, 0) == 0 && detail.size() > std::string(kCustomPrefix).size()) {
-        choices.detailItem = kDetailCustom;
-        choices.customIniPath = sys::FullPath(options.detail.substr(std::string(kCustomPrefix).size()));
+    const std::string detail = text::LowerAscii(options.detail);
+    const std::string customPrefix = CustomPrefix();
+    plan.detail = -1;
+    plan.customIniPath.clear();
+    if (detail.rfind(customPrefix, 0) == 0 && detail.size() > customPrefix.size()) {
+        plan.detail = kDetailCustom;
+        plan.customIniPath = sys::FullPath(options.detail.substr(customPrefix.size()));
     } else {
         for (size_t i = 0; i < kDetailCount; ++i) {
-            if (i != kDetailCustom && detail == kDetailWords[i]) choices.detailItem = static_cast<int>(i);
+            if (i != kDetailCustom && detail == kDetailLevels[i].optionWord) plan.detail = static_cast<int>(i);
         }
     }
-    if (choices.detailItem < 0) {
-        return "--detail: there is no detail level " + Quoted(options.detail) +
-               "; use maximum, minimum, default or custom=PATH.";
+    if (plan.detail < 0) {
+        return "--detail: there is no detail level " + Quoted(options.detail) + "; use " + DetailWords() + ".";
     }
-    if (!DetailAllowed(choices.renderItem, static_cast<size_t>(choices.detailItem))) {
+    if (!DetailAllowed(plan.renderer, static_cast<size_t>(plan.detail))) {
         return "--detail: the software renderer runs at maximum detail only, not " + Quoted(options.detail) + ".";
     }
 
-    choices.customDemoPath = options.customDemo.empty() ? std::string() : sys::FullPath(options.customDemo);
-    choices.customDemoChecked = !options.customDemo.empty();
-    choices.resultsPath = options.results.empty() ? std::string() : sys::FullPath(options.results);
+    plan.customDemoPath = options.customDemo.empty() ? std::string() : sys::FullPath(options.customDemo);
+    plan.customDemoTicked = !options.customDemo.empty();
+    plan.resultsFolder = options.results.empty() ? std::string() : sys::FullPath(options.results);
     return std::string();
 }
 
@@ -143,22 +153,6 @@ std::string CheckRepeats(const RunOptions& options) {
     if (options.maxRepeat && *options.maxRepeat <= options.repeat) {
         return "--max-repeat: " + std::to_string(*options.maxRepeat) + " must be more than --repeat (" +
                std::to_string(options.repeat) + ").";
-    }
-    return std::string();
-}
-
-std::string GameProgramFrom(const std::string& given) {
-    std::string path = sys::FullPath(given);
-    // The game's folders are cut from the program's path: it must be System\UT2004.exe.
-    const std::string tail = std::string("\\") + discovery::kSystemSubdir + discovery::kRegistryExeName;
-    if (sys::FileExists(path)) {
-        const bool isGame = path.size() > tail.size() && Lower(path.substr(path.size() - tail.size())) == Lower(tail);
-        return isGame ? path : std::string();
-    }
-    if (!path.empty() && path.back() != '\\' && path.back() != '/') path += '\\';
-    for (const std::string& candidate : {path + discovery::kSystemSubdir + discovery::kRegistryExeName,
-                                         path + discovery::kRegistryExeName}) {
-        if (sys::FileExists(candidate)) return candidate;
     }
     return std::string();
 }

@@ -1,12 +1,12 @@
-// The "run" verb's options, and how their words become the window's choices: demo and
-// resolution names, detail levels and renderers.
+// The "run" verb's options, and how their words become a benchmark's plan: demo and resolution
+// names, detail levels and renderers.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "settings/SettingsFile.h"
+#include "engine/BenchmarkPlan.h"
 
 namespace fw::cli {
 
@@ -31,16 +31,18 @@ std::string DemoOptionName(const char* caption);
 // A resolution's name: "1024x768".
 std::string ResolutionOptionName(std::size_t resolution);
 
-// The options' choices, over a fresh window's: every tick, the renderer and the detail level,
-// the custom files and the results folder. The game path is left as it is. Empty when they are
-// usable, else what is wrong, naming the option and the value.
-std::string ApplyRunOptions(const RunOptions& options, settings::Choices& choices);
+// The words an option takes, from the tables: "640x480, 800x600, ...", "direct3d, opengl or
+// software", "maximum, minimum, default or custom=PATH".
+std::string ResolutionWords();
+std::string RendererWords();
+std::string DetailWords();
+
+// The options' choices in the plan: every tick, the renderer and the detail level, the custom
+// files and the results folder. The game and the limits are left as they are. Empty when they
+// are usable, else what is wrong, naming the option and the value.
+std::string ApplyRunOptions(const RunOptions& options, BenchmarkPlan& plan);
 
 // A check of the numbers that depend on each other; empty when they are usable.
 std::string CheckRepeats(const RunOptions& options);
-
-// The path of the game's program from what --game names: the program itself, the game's folder
-// or its System folder. Empty when none of them holds the program.
-std::string GameProgramFrom(const std::string& given);
 
 }  // namespace fw::cli

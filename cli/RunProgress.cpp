@@ -1,26 +1,16 @@
 #include "cli/RunProgress.h"
 
 #include <cmath>
-#include <cstdio>
 
-#include "app/Demos.h"
 #include "cli/RunOptions.h"
+#include "game/Demos.h"
+#include "text/Text.h"
 
 namespace fw::cli {
 
 namespace {
 
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return std::string();
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-std::string Fixed(double value, int decimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
-}
+using text::Fixed;
 
 std::string PaddedTo(std::string text, size_t width) {
     if (text.size() < width) text.append(width - text.size(), ' ');
@@ -43,7 +33,7 @@ std::string PassLine(std::size_t resolution) { return "  " + ResolutionOptionNam
 std::string ResultLine(const record::DemoResult& result) {
     std::string line = std::string("    ") + kDemos[result.demo].caption + ": ";
     if (result.figure) {
-        line += Trimmed(*result.figure);
+        line += std::string(text::Trim(*result.figure));
     } else {
         line += result.reason.empty() ? std::string("no result") : result.reason;
     }

@@ -18,7 +18,7 @@ function(add_framewright_test name)
   endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} framewright::testsupport GTest::gtest_main GTest::gmock
-                        framewright::warnings)
+                        framewright::platform framewright::warnings)
   set(labels unit)
   set(extra "")
   if(T_GUI)

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "app/MakerInfo.h"
 #include "compare/BarChart.h"
 #include "compare/HtmlText.h"
+#include "product/MakerInfo.h"
 
 namespace fw::compare {
 

@@ -1,6 +1,9 @@
 #include "discovery/GameLocation.h"
 
+#include <cstring>
+
 #include "sys/Files.h"
+#include "text/Text.h"
 
 namespace fw::discovery {
 
@@ -35,8 +38,23 @@ std::optional<std::string> RegisteredGamePath(sys::Registry& registry) {
     const std::optional<std::string> command = registry.ReadDefaultValue(sys::RootKey::ClassesRoot, kGameCommandKey);
     if (!command) return std::nullopt;
     std::string path = WithoutPlaceholder(*command);
-    if (path.find(kRegistryExeName) == std::string::npos) return std::nullopt;
+    if (path.find(kGameProgramName) == std::string::npos) return std::nullopt;
     return path;
+}
+
+std::string GameProgramAt(const std::string& given) {
+    std::string path = sys::FullPath(given);
+    // The game's folders are cut from the program's path: it must be System\UT2004.exe.
+    const std::string tail = std::string("\\") + kSystemSubdir + kGameProgramName;
+    auto endsWith = [](const std::string& text, const std::string& end) {
+        return text.size() > end.size() && text::EqualsIgnoreAsciiCase(text.substr(text.size() - end.size()), end);
+    };
+    if (sys::FileExists(path)) return endsWith(path, tail) ? path : std::string();
+    if (!path.empty() && path.back() != '\\' && path.back() != '/') path += '\\';
+    for (const std::string& candidate : {path + kSystemSubdir + kGameProgramName, path + kGameProgramName}) {
+        if (endsWith(candidate, tail) && sys::FileExists(candidate)) return candidate;
+    }
+    return std::string();
 }
 
 std::optional<SplitPath> SplitExistingPath(const std::string& path, std::string& reason) {
@@ -64,17 +82,13 @@ std::optional<SplitPath> SplitExistingPath(const std::string& path, std::string&
     return split;
 }
 
-std::string GameDirFromSavedPath(const std::string& exePath) { return AllButLast(exePath, 17); }
-
-std::string GameDirFromRegistryFolder(const std::string& folder) { return AllButLast(folder, 7) + "\\"; }
-
-std::string GameDirFromSearchFolder(const std::string& folder) { return AllButLast(folder, 7); }
-
-void SetGameFolders(BenchState& state, const std::string& gameDir) {
-    state.GameDir = gameDir;
-    state.SystemDir = gameDir + kSystemSubdir;
-    state.StuffDir = gameDir + kStuffSubdir;
+// "System\" is cut from a folder with its backslash, or from a folder without one together with
+// the backslash before it.
+std::string GameDirFromRegistryFolder(const std::string& folder) {
+    return AllButLast(folder, std::strlen(kSystemSubdir)) + "\\";
 }
+
+std::string GameDirFromSearchFolder(const std::string& folder) { return AllButLast(folder, std::strlen(kSystemSubdir)); }
 
 std::string StripDriveRoot(const std::string& root) {
     std::string letters;

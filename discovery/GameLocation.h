@@ -7,22 +7,14 @@
 #include <optional>
 #include <string>
 
-#include "app/BenchState.h"
+#include "game/GameFiles.h"
 #include "sys/Drives.h"
 #include "sys/Registry.h"
 
 namespace fw::discovery {
 
-// The game's registry entry (default value, below HKEY_CLASSES_ROOT) and what is done with it.
-inline constexpr const char* kGameCommandKey = "\\UT2004.Link\\Shell\\open\\command";
+// The argument placeholder of the game's registered command line.
 inline constexpr const char* kArgumentPlaceholder = "\"%1\"";
-inline constexpr const char* kRegistryExeName = "UT2004.exe";  // letter case counts
-
-// The drive search's name (letter case ignored by the search).
-inline constexpr const char* kSearchExeName = "ut2004.exe";
-
-inline constexpr const char* kSystemSubdir = "System\\";
-inline constexpr const char* kStuffSubdir = "Benchmark\\Stuff\\";
 
 // The message when the registry names a path that cannot be used, with the path and the reason.
 std::string UnusableRegistryPathMessage(const std::string& path, const std::string& reason);
@@ -33,6 +25,11 @@ std::string WithoutPlaceholder(std::string command);
 // The game's path from its registry entry, its "%1" argument removed; nullopt when there is no
 // entry or it does not name UT2004.exe (letter case counts).
 std::optional<std::string> RegisteredGamePath(sys::Registry& registry);
+
+// The path of the game's program from a path that names it: the program itself
+// (...\System\UT2004.exe), the game's folder or its System folder, letter case ignored. Empty
+// when none of them holds the program there.
+std::string GameProgramAt(const std::string& given);
 
 // A full path split as "D:" + folder + "\" + name.
 struct SplitPath {
@@ -45,16 +42,10 @@ struct SplitPath {
 // ignored for that test). Otherwise nullopt, with the reason in words.
 std::optional<SplitPath> SplitExistingPath(const std::string& path, std::string& reason);
 
-// The game's root from a saved executable path: all but its last 17 characters
-// ("System\" + "UT2004.exe").
-std::string GameDirFromSavedPath(const std::string& exePath);
 // From the registry's folder "D:\...\System" (no trailing backslash).
 std::string GameDirFromRegistryFolder(const std::string& folder);
 // From the drive search's folder "D:\...\System\" (with a trailing backslash).
 std::string GameDirFromSearchFolder(const std::string& folder);
-
-// Sets GameDir and the System and Stuff folders below it.
-void SetGameFolders(BenchState& state, const std::string& gameDir);
 
 // A drive root ("C:\") without its colon and backslash ("C").
 std::string StripDriveRoot(const std::string& root);

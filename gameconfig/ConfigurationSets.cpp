@@ -1,35 +1,51 @@
 #include "gameconfig/ConfigurationSets.h"
 
-#include "app/Renderers.h"
-#include "app/Unit1.h"
+#include <iterator>
+
+#include "game/Renderers.h"
 #include "sys/Files.h"
+#include "text/Text.h"
 
 namespace fw {
 
+namespace {
+
+// Where a detail level's configuration files are: in the Stuff folder, or the game's own in its
+// System folder.
+enum class Folder { Stuff, System };
+struct ConfigFile {
+    Folder folder;
+    const char* name;
+};
+struct SetFiles {
+    const char* qualityLabel;
+    ConfigFile game;
+    ConfigFile user;
+};
+// By detail level; the custom level runs the copy of the user's file with the maximum player file.
+constexpr SetFiles kSetFiles[] = {
+    {"High Quality", {Folder::Stuff, kMaxDetailIni}, {Folder::Stuff, kMaxDetailUserIni}},
+    {"Low Quality", {Folder::Stuff, kMinDetailIni}, {Folder::Stuff, kMinDetailUserIni}},
+    {"Game Default", {Folder::System, kGameIniName}, {Folder::System, kUserIniName}},
+    {"Custom Settings", {Folder::Stuff, kCustomIni}, {Folder::Stuff, kMaxDetailUserIni}},
+};
+static_assert(std::size(kSetFiles) == kDetailCount);
+
+}  // namespace
+
 std::optional<ConfigurationSet> ConfigurationSetFor(int detailIndex, const std::string& stuffDir,
                                                     const std::string& systemDir) {
-    // The arguments keep doubled backslashes: the launch script passes them on unchanged and
-    // the game reads them relative to its System folder.
-    switch (detailIndex) {
-        case kDetailMaximum:
-            return ConfigurationSet{"High Quality", "ini=..\\\\Benchmark\\\\Stuff\\\\MaxDetail.ini",
-                                    "Userini=..\\\\Benchmark\\\\Stuff\\\\MaxDetailUser.ini",
-                                    stuffDir + kMaxDetailIni, stuffDir + kMaxDetailUserIni};
-        case kDetailMinimum:
-            return ConfigurationSet{"Low Quality", "ini=..\\\\Benchmark\\\\Stuff\\\\MinDetail.ini",
-                                    "Userini=..\\\\Benchmark\\\\Stuff\\\\MinDetailUser.ini",
-                                    stuffDir + kMinDetailIni, stuffDir + kMinDetailUserIni};
-        case kDetailGameDefault:
-            return ConfigurationSet{"Game Default", "ini=..\\\\System\\\\UT2004.ini",
-                                    "Userini=..\\\\System\\\\User.ini", systemDir + "UT2004.ini",
-                                    systemDir + "User.ini"};
-        case kDetailCustom:
-            return ConfigurationSet{"Custom Settings", "ini=..\\\\Benchmark\\\\Stuff\\\\CustomIni.ini",
-                                    "Userini=..\\\\Benchmark\\\\Stuff\\\\MaxDetailUser.ini",
-                                    stuffDir + kCustomIni, stuffDir + kMaxDetailUserIni};
-        default:
-            return std::nullopt;
-    }
+    if (detailIndex < 0 || detailIndex >= static_cast<int>(kDetailCount)) return std::nullopt;
+    const SetFiles& set = kSetFiles[detailIndex];
+    auto path = [&](const ConfigFile& f) { return (f.folder == Folder::Stuff ? stuffDir : systemDir) + f.name; };
+    // The arguments name the files relative to the game's System folder with doubled
+    // backslashes: the launch script passes them on unchanged.
+    auto argument = [](const char* key, const ConfigFile& f) {
+        const char* folder = f.folder == Folder::Stuff ? kStuffSubdir : kSystemSubdir;
+        return key + text::DoubledBackslashes(std::string("..\\") + folder + f.name);
+    };
+    return ConfigurationSet{set.qualityLabel, argument("ini=", set.game), argument("Userini=", set.user), path(set.game),
+                            path(set.user)};
 }
 
 std::string ConfigNotWrittenMessage(const std::string& path, const sys::Status& failure) {
@@ -58,52 +74,6 @@ std::optional<ConfigWriteFailure> WriteTemplateFiles(const std::string& stuffDir
         if (sys::Status saved = f.lines.SaveToFile(path); !saved) return ConfigWriteFailure{path, saved};
     }
     return std::nullopt;
-}
-
-namespace {
-
-void Bind(BenchState& state, const ConfigurationSet& set) {
-    state.QualityLabel = set.QualityLabel;
-    state.IniArg = set.IniArg;
-    state.UserIniArg = set.UserIniArg;
-    state.GameIni.emplace(set.GameIniPath);
-    state.UserIni.emplace(set.UserIniPath);
-}
-
-}  // namespace
-
-void TForm1::PrepareConfigurationSet() {
-    const int detail = detailgroup.ItemIndex();
-    std::optional<ConfigurationSet> set = ConfigurationSetFor(detail, state.StuffDir, state.SystemDir);
-    if (!set) {
-        // Without a set the passes would write the resolution through unbound accessors.
-        state.SetupFailed = true;
-        ShowMessage(kMessageNoDetailLevel);
-    } else if (detail == kDetailCustom) {
-        const std::string& picked = custedit.Text();
-        if (picked.empty() || !sys::FileExists(picked)) {
-            state.SetupFailed = true;
-            ShowMessage(kMessageCustomIniNotFound);
-        } else {
-            // The picked file stays untouched: the passes edit the copy. A failed copy is not
-            // reported; the game then runs with whatever copy is there.
-            sys::CopyFileReplacing(picked, set->GameIniPath);
-            Bind(state, *set);
-        }
-    } else {
-        Bind(state, *set);
-    }
-
-    state.ReportLines = Memo2;
-    state.WorkLines = Memo4;
-    ApplyRenderDevice();
-    if (state.SetupFailed) return;
-
-    // A file that cannot be written stops the start: the passes would run on a stale file.
-    if (auto failure = WriteTemplateFiles(state.StuffDir, state.ReportLines, state.WorkLines, Memo3, Memo5)) {
-        state.SetupFailed = true;
-        ShowMessage(ConfigNotWrittenMessage(failure->path, failure->status));
-    }
 }
 
 }  // namespace fw

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "game/GameFiles.h"
 #include "sys/Status.h"
 #include "sys/TextLines.h"
 
@@ -19,13 +20,6 @@ inline constexpr const char* kMessageConfigNotWritten =
     "The benchmark cannot start: a configuration file could not be written.";
 inline constexpr const char* kMessageConfigNotWrittenHint =
     "Please check that the game's Benchmark\\Stuff folder exists and can be written.";
-
-// Files the step writes into the Stuff folder.
-inline constexpr const char* kMaxDetailIni = "MaxDetail.ini";
-inline constexpr const char* kMinDetailIni = "MinDetail.ini";
-inline constexpr const char* kMaxDetailUserIni = "MaxDetailUser.ini";
-inline constexpr const char* kMinDetailUserIni = "MinDetailUser.ini";
-inline constexpr const char* kCustomIni = "CustomIni.ini";
 
 struct ConfigurationSet {
     std::string QualityLabel;  // the detail level's name in the report

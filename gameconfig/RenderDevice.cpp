@@ -1,7 +1,6 @@
 #include "gameconfig/RenderDevice.h"
 
-#include "app/Renderers.h"
-#include "app/Unit1.h"
+#include "game/Renderers.h"
 
 namespace fw {
 
@@ -33,23 +32,6 @@ int ApplyRenderBlocks(int renderer, sys::TextLines& maxGame, sys::TextLines& min
     ReplaceBlock(maxGame, first, kRenderBlocks[renderer]);
     if (renderer != kRendererSoftware) ReplaceBlock(minGame, first, kRenderBlocks[renderer]);
     return found;
-}
-
-void TForm1::ApplyRenderDevice() {
-    const int renderer = render.ItemIndex();
-    if (renderer < 0 || renderer >= static_cast<int>(kRendererCount)) return;
-    const int found = ApplyRenderBlocks(renderer, state.ReportLines, state.WorkLines);
-    if (found < 0) return;  // never so for the built-in templates
-    state.EngineLineIndex = found;
-    state.RendererName = kRenderers[static_cast<size_t>(renderer)].name;
-}
-
-void TForm1::renderChange() {
-    const int renderer = render.ItemIndex();
-    if (renderer < 0 || renderer >= static_cast<int>(kRendererCount)) return;
-    // Any renderer change starts again from maximum detail, and allows what that renderer allows.
-    detailgroup.SetItemIndex(kDetailMaximum);
-    for (size_t item = 0; item < kDetailCount; ++item) detailgroup.SetItemEnabled(item, DetailAllowed(renderer, item));
 }
 
 }  // namespace fw

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Demos.h"
-#include "app/Resolutions.h"
+#include "game/Demos.h"
+#include "game/Resolutions.h"
 #include "sys/Clock.h"
 #include "sys/SystemFacts.h"
 

@@ -1,6 +1,6 @@
 #include "record/FromBenchmark.h"
 
-#include "app/MakerInfo.h"
+#include "product/MakerInfo.h"
 #include "record/Fps.h"
 #include "sys/CodePages.h"
 

@@ -2,27 +2,10 @@
 
 #include <new>
 
-#include "app/Unit1.h"
 #include "sys/Files.h"
+#include "text/Html.h"
 
 namespace fw {
-
-std::string EscapeHtml(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c; break;
-        }
-    }
-    return out;
-}
-
-NoResult NothingLogged() { return {kNoResultLine, kNoResultReason}; }
 
 NoResult RunEndedAfter(unsigned limitSeconds) {
     const std::string words =
@@ -31,7 +14,7 @@ NoResult RunEndedAfter(unsigned limitSeconds) {
 }
 
 NoResult LogNotRead(const std::string& why) {
-    return {"No result: the frame-rate log was not read (" + EscapeHtml(why) + ")<br><br>",
+    return {"No result: the frame-rate log was not read (" + text::EscapeHtml(why) + ")<br><br>",
             "the frame-rate log was not read (" + why + ")"};
 }
 
@@ -94,7 +77,7 @@ std::vector<record::DemoResult> AppendPassResults(sys::TextLines& logLines, cons
             if (mapLine + 2 < lines.Count()) result.figure = lines[mapLine + 2];
         }
         if (result.figure) {
-            report.Add(EscapeHtml(*result.figure) + kFigureSuffix);
+            report.Add(text::EscapeHtml(*result.figure) + kFigureSuffix);
         } else {
             result.reason = kNoResultReason;
             report.Add(kNoResultLine);
@@ -111,80 +94,9 @@ void RemoveIfPresent(const std::string& path) {
 }
 }  // namespace
 
-void TForm1::ClearGameLogs() {
-    RemoveIfPresent(state.GameDir + kBenchmarkLogName);
-    RemoveIfPresent(state.GameDir + kFrameRateLogName);
-    state.LogsCleared = true;
-}
-
-void TForm1::AddNote(const std::string& note) {
-    for (const std::string& earlier : benchmarkNotes_) {
-        if (earlier == note) return;
-    }
-    benchmarkNotes_.push_back(note);
-}
-
-void TForm1::ReadPassResults() {
-    const std::string logPath = state.GameDir + kFrameRateLogName;
-    DemoTicks ticked{};
-    for (size_t i = 0; i < kDemoCount; ++i) ticked[i] = demolist.Checked(i);
-
-    // A run ended at the time limit logged nothing and takes no block.
-    KnownMissing missing{};
-    const std::vector<sys::ProcessLauncher::Child> runs = services_.launcher->Children();
-    const std::vector<size_t> endedRuns = services_.launcher->EndedChildren();
-    runsEnded_ += static_cast<int>(endedRuns.size());
-    const DemoTicks ended = DemosOfRuns(endedRuns, ticked);
-    for (size_t i = 0; i < kDemoCount; ++i) {
-        if (ended[i]) missing[i] = RunEndedAfter(gameRunLimitSeconds_);
-    }
-
-    // Only what the game added during this pass: a log that could not be deleted still holds
-    // the blocks of earlier passes. A missing log just holds nothing.
-    state.WorkLines.Clear();
-    std::string bytes;
-    sys::Status read = sys::ReadFileFrom(logPath, passLogOffset_, kMaxLogBytes, bytes);
-    std::optional<OwnLines> own;
-    if (read) {
-        try {
-            state.WorkLines.SetText(bytes);
-            std::vector<RunSpan> spans;
-            for (const auto& run : runs) spans.push_back({run.fileSizeAtStart, run.fileSizeAtEnd});
-            own = SplitByRun(bytes, passLogOffset_, spans, ticked, !demoedit.Text().empty() && custompipa.Checked());
-        } catch (const std::bad_alloc&) {
-            state.WorkLines.Clear();
-            own.reset();
-            read = sys::Status::Failed("Cannot read " + logPath + ": there is not enough memory for its lines");
-        }
-    }
-    bytes = std::string();
-    if (!read && sys::FileExists(logPath)) {
-        const NoResult why = LogNotRead(read.message());
-        for (size_t i = 0; i < kDemoCount; ++i) {
-            if (ticked[i] && !missing[i]) missing[i] = why;
-        }
-        AddNote(read.message());
-        logUnread_ = true;
-    }
-
-    std::vector<record::DemoResult> results =
-        AppendPassResults(state.WorkLines, ticked, missing, state.ReportLines, own ? &*own : nullptr);
-    state.WorkLines.Clear();
-    if (startedPass_) {
-        record::Pass pass = *startedPass_;
-        pass.results = std::move(results);
-        pass.end = services_.clock->Now();
-        lastBenchmark.passes.push_back(std::move(pass));
-        startedPass_.reset();
-        if (listener != nullptr) listener->PassRead(lastBenchmark.passes.back());
-    }
-
-    if (sys::FileExists(logPath)) {
-        if (sys::Status removed = sys::RemoveFile(logPath); !removed) {
-            logKept_ = true;
-            AddNote(removed.message() + ". Each later pass read only what the game added to the log during it.");
-        }
-    }
+void ClearGameLogs(const std::string& gameDir) {
+    RemoveIfPresent(gameDir + kBenchmarkLogName);
+    RemoveIfPresent(gameDir + kFrameRateLogName);
 }
 
 }  // namespace fw

@@ -13,15 +13,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Demos.h"
+#include "game/Demos.h"
+#include "game/GameFiles.h"
 #include "record/Benchmark.h"
 #include "sys/TextLines.h"
 
 namespace fw {
-
-// Below GameDir, joined without adding a separator.
-inline constexpr const char* kFrameRateLogName = "Benchmark\\lowframerate.log";
-inline constexpr const char* kBenchmarkLogName = "Benchmark\\benchmark.log";
 
 inline constexpr const char* kFigureSuffix = " FPS<br><br>";
 inline constexpr const char* kPassEndLine = "<hr><br>";
@@ -38,7 +35,6 @@ struct NoResult {
     std::string line;
     std::string reason;
 };
-NoResult NothingLogged();
 NoResult RunEndedAfter(unsigned limitSeconds);  // the game run was ended at the time limit
 NoResult LogNotRead(const std::string& why);    // the log could not be read at all
 
@@ -73,7 +69,8 @@ std::optional<OwnLines> SplitByRun(const std::string& passLog, std::uint64_t off
 // from 0): the launch script runs the ticked demos in list order, the custom demo last.
 DemoTicks DemosOfRuns(const std::vector<std::size_t>& runs, const DemoTicks& ticked);
 
-// The game's text made safe to place in the page: & < > " become entities.
-std::string EscapeHtml(std::string_view text);
+// Deletes the game's two logs below `gameDir`, those that are there; a deletion the system
+// refuses is passed over.
+void ClearGameLogs(const std::string& gameDir);
 
 }  // namespace fw

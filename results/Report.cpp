@@ -1,16 +1,12 @@
 #include "results/Report.h"
 
-#include "app/MakerInfo.h"
-#include "app/Resolutions.h"
-#include "app/Unit1.h"
-#include "results/RunRecordFiles.h"
+#include "game/Resolutions.h"
+#include "product/MakerInfo.h"
 #include "sys/Files.h"
-#include "sys/Shell.h"
 
 namespace fw {
 
 namespace {
-constexpr unsigned kAfterOpenPauseMs = 500;
 // Far more copies than one time of day can gather; a bound so a full folder cannot stall us.
 constexpr int kMaxReportCopies = 1000;
 }  // namespace
@@ -63,11 +59,9 @@ std::string ReportFileName(const std::string& startTimeText, int copy) {
     return name + kReportNameSuffix;
 }
 
-std::string ChosenReportFolder(const std::string& boxText, const std::string& gameDir, FolderExistsFn folderExists) {
-    if (!boxText.empty() && folderExists(boxText) && boxText != kReportFolderMarker) {
-        return boxText + "\\";
-    }
-    return gameDir + kDefaultResultsFolder;
+std::string ChosenReportFolder(const std::string& chosenFolder, const std::string& gameDir, FolderExistsFn folderExists) {
+    if (!chosenFolder.empty() && folderExists(chosenFolder)) return chosenFolder + "\\";
+    return gameDir + kResultsSubdir;
 }
 
 std::vector<std::string> ReportFolders(const std::string& chosen, const std::string& defaultFolder,
@@ -126,43 +120,6 @@ std::string ReportSaveMessage(const ReportSaveOutcome& outcome) {
         text += "\n" + outcome.writtenPath;
     }
     return text;
-}
-
-void TForm1::StartReport() {
-    state.ReportLines.Clear();
-    AppendReportOpening(state.ReportLines, state.StartStamp);
-}
-
-void TForm1::AddPassHeading(int resolutionIndex) {
-    AppendReportPassHeading(state.ReportLines, resolutionIndex, state.QualityLabel, render.Text());
-}
-
-void TForm1::FinishReport() {
-    lastBenchmark.ended = services_.clock->Now();
-    AppendReportClosing(state.ReportLines);
-
-    const std::vector<std::string> folders =
-        ReportFolders(ChosenReportFolder(resultspathedit.Text(), state.GameDir),
-                      state.GameDir + kDefaultResultsFolder, services_.exeFolder, sys::TempFolder());
-    const ReportSaveOutcome outcome =
-        SaveReport(state.ReportLines.Text(), folders, state.StartTimeText, sys::WriteFileReplacing);
-    // The run record goes beside the report, under the same stem; no report, no record. Its
-    // files are flushed to the disk while the page opens and the window pauses.
-    RunRecordWriter record(writeRunRecord ? outcome.writtenPath : std::string(), lastBenchmark,
-                           sys::WriteFileReplacing);
-
-    // Told before the page opens, so the message is not hidden behind the browser; a record
-    // that failed as well is told in the same message.
-    if (!outcome.failures.empty()) {
-        std::string message = ReportSaveMessage(outcome);
-        if (!record.Failures().empty()) message += "\n\n" + RecordSaveMessage(record.Failures(), outcome.writtenPath);
-        ShowMessage(message);
-    }
-    if (!outcome.writtenPath.empty()) services_.shell->Open(OwnerWindow(), outcome.writtenPath, sys::kShow);
-    Pause(kAfterOpenPauseMs);
-    if (outcome.failures.empty() && !record.Failures().empty()) {
-        ShowMessage(RecordSaveMessage(record.Failures(), outcome.writtenPath));
-    }
 }
 
 }  // namespace fw

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GameFiles.h"
 #include "sys/Files.h"
 #include "sys/Status.h"
 #include "sys/TextLines.h"
@@ -47,9 +48,6 @@ void AppendReportClosing(sys::TextLines& report);
 
 // --- File name and folder ---
 
-// What the results box holds until the user picks a folder: stands for the default folder.
-inline constexpr const char* kReportFolderMarker = "Default...\\\\UT2004Demo\\Benchmark\\Results";
-inline constexpr const char* kDefaultResultsFolder = "Benchmark\\Results\\";  // below GameDir
 inline constexpr const char* kReportNamePrefix = "result_";
 inline constexpr const char* kReportNameSuffix = "_.htm";
 
@@ -66,10 +64,10 @@ std::string ReportTimeText(std::string longTimeText);
 // "result_" + time + "_.htm"; copies after the first get " (n)" after the time.
 std::string ReportFileName(const std::string& startTimeText, int copy = 1);
 
-// The results box's folder (with a backslash added) when it names an existing folder and is not
-// the marker, compared exactly; otherwise GameDir + "Benchmark\Results\".
+// The chosen folder (with a backslash added) when it names an existing folder; otherwise
+// GameDir + "Benchmark\Results\".
 using FolderExistsFn = bool (*)(const std::string& path);
-std::string ChosenReportFolder(const std::string& boxText, const std::string& gameDir,
+std::string ChosenReportFolder(const std::string& chosenFolder, const std::string& gameDir,
                                FolderExistsFn folderExists = sys::DirectoryExists);
 
 // --- Saving ---

@@ -1,9 +1,9 @@
 #include "results/RunRecordFiles.h"
 
+#include "game/GameFiles.h"
 #include "record/FromBenchmark.h"
 #include "record/RecordCsv.h"
 #include "record/RecordJson.h"
-#include "runner/BenchmarkStart.h"
 #include "sys/FileVersion.h"
 #include "sys/SystemFacts.h"
 

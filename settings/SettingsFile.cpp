@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/Renderers.h"
+#include "game/Renderers.h"
 #include "sys/Files.h"
 
 namespace fw::settings {

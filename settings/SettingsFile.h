@@ -6,9 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/Demos.h"
-#include "app/Resolutions.h"
-#include "results/Report.h"
+#include "game/Demos.h"
+#include "game/Resolutions.h"
 #include "sys/IniFile.h"
 #include "sys/Status.h"
 
@@ -17,7 +16,7 @@ namespace fw::settings {
 inline constexpr const char* kFileName = "Framewright.ini";
 
 // Stands for the game's own results folder; it names no real folder.
-inline constexpr const char* kResultsPathMarker = kReportFolderMarker;
+inline constexpr const char* kResultsPathMarker = "Default...\\\\UT2004Demo\\Benchmark\\Results";
 
 inline constexpr const char* kPathKey = "Path";
 

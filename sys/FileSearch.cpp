@@ -11,8 +11,10 @@
 #include <deque>
 #include <vector>
 
+#include "sys/CodePages.h"
 #include "sys/Handle.h"
 #include "sys/Sync.h"
+#include "text/Text.h"
 
 namespace fw::sys {
 
@@ -20,30 +22,11 @@ namespace {
 
 constexpr unsigned kMaxThreads = 4;
 
-std::wstring Widen(const std::string& s) {
-    if (s.empty()) return std::wstring();
-    int n = MultiByteToWideChar(CP_ACP, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
-    std::wstring w(static_cast<size_t>(n), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, s.data(), static_cast<int>(s.size()), &w[0], n);
-    return w;
-}
-
-std::string Narrow(const wchar_t* w, size_t length) {
-    if (length == 0) return std::string();
-    int n = WideCharToMultiByte(CP_ACP, 0, w, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
-    std::string s(static_cast<size_t>(n), '\0');
-    WideCharToMultiByte(CP_ACP, 0, w, static_cast<int>(length), &s[0], n, nullptr, nullptr);
-    return s;
-}
-
+// The non-empty items of a ";"-separated list.
 std::vector<std::string> SplitList(const std::string& list) {
     std::vector<std::string> items;
-    size_t start = 0;
-    while (start <= list.size()) {
-        size_t end = list.find(';', start);
-        if (end == std::string::npos) end = list.size();
-        if (end > start) items.push_back(list.substr(start, end - start));
-        start = end + 1;
+    for (std::string_view item : text::Split(list, ';')) {
+        if (!item.empty()) items.emplace_back(item);
     }
     return items;
 }
@@ -58,7 +41,7 @@ class NameMatcher {
 public:
     explicit NameMatcher(const std::string& names) {
         for (const std::string& n : SplitList(names)) {
-            std::wstring w = Widen(n);
+            std::wstring w = AnsiToWide(n);
             for (wchar_t& c : w) c = Fold(c);
             (w.find_first_of(L"*?") == std::wstring::npos ? literals_ : masks_).push_back(std::move(w));
         }
@@ -265,7 +248,7 @@ public:
         std::vector<std::unique_ptr<Folder>> rootFolders;
         Walk walk(matcher, listing_);
         for (const std::string& r : roots) {
-            rootFolders.push_back(std::make_unique<Folder>(Widen(r), 0));
+            rootFolders.push_back(std::make_unique<Folder>(AnsiToWide(r), 0));
             walk.AddRoot(rootFolders.back().get());
         }
 
@@ -310,7 +293,7 @@ private:
         auto enter = [&](Folder* f, std::string text) {
             walk.WaitListed(f);
             for (const std::wstring& m : f->matches) {
-                if (onMatch_) onMatch_(text, Narrow(m.data(), m.size()));
+                if (onMatch_) onMatch_(text, WideToAnsi(m));
             }
             stack.push_back(Frame{f, std::move(text), 0});
         };
@@ -320,7 +303,8 @@ private:
             if (top.next < top.folder->subfolders.size()) {
                 Folder* sub = top.folder->subfolders[top.next++].get();
                 const wchar_t* name = sub->path.data() + sub->nameStart;
-                std::string text = top.text + Narrow(name, sub->path.size() - sub->nameStart - 1) + '\\';
+                const size_t length = sub->path.size() - sub->nameStart - 1;
+                std::string text = top.text + WideToAnsi(std::wstring_view(name, length)) + '\\';
                 enter(sub, std::move(text));
             } else {
                 stack.pop_back();

@@ -1,5 +1,6 @@
 #include "ui/MainControls.h"
 
+#include <functional>
 #include <utility>
 
 #include "ui/Layout.h"
@@ -10,6 +11,7 @@ namespace fw::ui {
 namespace {
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 HWND ParentOf(HWND window, const LayoutRow& row) {
     return row.parent == 0 ? window : GetDlgItem(window, row.parent);
@@ -19,144 +21,115 @@ HWND ParentOf(HWND window, const LayoutRow& row) {
 // other call replaces the system's last error.
 sys::Status CannotCreate(ControlId id) { return sys::LastErrorStatus(Row(id).name); }
 
-}  // namespace
+// Makes each kind of control from its row of the layout table; true when it was made.
+class ControlMaker {
+public:
+    ControlMaker(HWND window, const FormFonts& fonts, const TForm1& form, MainControls& c)
+        : window_(window), font_(fonts.Normal()), bold_(fonts.Bold()), form_(form), c_(c) {}
 
-sys::Status CreateMainControls(HWND window, const FormFonts& fonts, const TForm1& form, MainControls& c) {
-    const HFONT font = fonts.Normal();
-    const HFONT bold = fonts.Bold();
-    c.ImageList1.Load(FW_RES_GLYPH);
-
-    auto plainBox = [](int buttonId) {
-        Edit::Args a;
-        a.buttonId = buttonId;
-        return a;
-    };
-    auto edit = [&](Edit& box, ControlId id, Edit::Args args) {
+    bool Edit(ui::Edit& box, ControlId id, ui::Edit::Args args) const {
         const LayoutRow& row = Row(id);
-        args.parent = ParentOf(window, row);
+        args.parent = ParentOf(window_, row);
         args.id = id;
         args.at = row.at;
-        args.font = font;
+        args.font = font_;
         args.text = row.text;
         return box.Create(args) != nullptr;
-    };
-    auto caption = [&](GradientCaption& strip, ControlId id) {
+    }
+    // A box with a picker button beside it (none for 0).
+    static ui::Edit::Args Box(int buttonId, COLORREF textColor = kBlack) {
+        ui::Edit::Args a;
+        a.buttonId = buttonId;
+        a.textColor = textColor;
+        return a;
+    }
+    bool Caption(GradientCaption& strip, ControlId id) const {
         const LayoutRow& row = Row(id);
-        return strip.Create(window, id, row.at, row.text, bold) != nullptr;
-    };
+        return strip.Create(window_, id, row.at, row.text, bold_) != nullptr;
+    }
     // A label sizes itself to its text, or has a fixed size and wraps its words.
-    auto label = [&](Label& text, ControlId id, COLORREF color, bool autoSize) {
+    bool Label(ui::Label& text, ControlId id, COLORREF color, bool autoSize) const {
         const LayoutRow& row = Row(id);
-        Label::Args args;
+        ui::Label::Args args;
         args.color = color;
         args.autoSize = autoSize;
         args.wordWrap = !autoSize;
-        args.parent = ParentOf(window, row);
+        args.parent = ParentOf(window_, row);
         args.id = id;
         args.at = row.at;
         args.text = row.text;
-        args.font = font;
+        args.font = font_;
         return text.Create(args) != nullptr;
-    };
-    auto button = [&](CommandButton& b, ControlId id, HFONT face, COLORREF color, bool handCursor) {
+    }
+    bool Button(CommandButton& b, ControlId id, bool bold, COLORREF color, bool handCursor) const {
         const LayoutRow& row = Row(id);
         CommandButton::Args args;
-        args.font = face;
+        args.font = bold ? bold_ : font_;
         args.textColor = color;
         args.handCursor = handCursor;
-        args.parent = ParentOf(window, row);
+        args.parent = ParentOf(window_, row);
         args.id = id;
         args.at = row.at;
         args.text = row.text;
         return b.Create(args) != nullptr;
-    };
-
-    // The first control that cannot be made ends the work: later ones may sit inside it.
-    // Above everything below the banner, so that when shown it covers those controls.
-    {
-        Panel::Args p;
-        p.parent = window;
-        p.id = kIdHidePanel;
-        p.at = Row(kIdHidePanel).at;
-        p.visible = false;
-        if (!c.HidePanel.Create(p)) return CannotCreate(kIdHidePanel);
     }
-    if (!button(c.RzButton3, kIdRzButton3, bold, kRed, false)) return CannotCreate(kIdRzButton3);
-
-    // The rest in keyboard order first, then what takes no focus.
-    {
+    bool Panel(ui::Panel& panel, ControlId id, bool visible, bool loweredBevel) const {
+        ui::Panel::Args p;
+        p.parent = window_;
+        p.id = id;
+        p.at = Row(id).at;
+        p.visible = visible;
+        p.loweredBevel = loweredBevel;
+        return panel.Create(p) != nullptr;
+    }
+    bool Decoration(ui::Decoration& d, HWND parent, ControlId id, ui::Decoration::Look look) const {
+        return d.Create(parent, id, Row(id).at, look) != nullptr;
+    }
+    bool DetailGroup() const {
         RadioGroup::Args g;
-        g.parent = window;
+        g.parent = window_;
         g.id = kIdDetailgroup;
         g.firstItemId = kIdDetailgroupItem0;
         g.at = Row(kIdDetailgroup).at;
-        g.font = font;
+        g.font = font_;
         g.itemLeft = kDetailItemLeft;
         g.itemTop = kDetailItemTop;
         g.itemHeight = kRadioItemHeight;
         g.itemSpacing = kDetailItemSpacing;
         g.itemWidth = g.at.width - kDetailItemLeft - 8;
-        if (!c.detailgroup.Create(g, form.detailgroup.Items())) return CannotCreate(kIdDetailgroup);
+        return c_.detailgroup.Create(g, form_.detailgroup.Items()) != nullptr;
     }
-    if (!edit(c.custedit, kIdCustedit, plainBox(kIdCusteditButton))) return CannotCreate(kIdCustedit);
-    // Below the items and the box inside the group: it hides only the group's frame.
-    if (!c.Shape1.Create(c.detailgroup.Hwnd(), kIdShape1, Row(kIdShape1).at, Decoration::Look::WhiteRectangle)) {
-        return CannotCreate(kIdShape1);
-    }
-    {
+    bool Render() const {
         ComboList::Args a;
-        a.parent = window;
+        a.parent = window_;
         a.id = kIdRender;
         a.at = Row(kIdRender).at;
-        a.font = font;
+        a.font = font_;
         a.handCursor = true;
-        if (!c.render.Create(a, form.render.Items())) return CannotCreate(kIdRender);
+        return c_.render.Create(a, form_.render.Items()) != nullptr;
     }
-    {
-        Edit::Args a = plainBox(kIdUt04demopathButton);
-        a.textColor = kRed;
-        a.readOnly = true;
-        if (!edit(c.ut04demopath, kIdUt04demopath, a)) return CannotCreate(kIdUt04demopath);
+    bool ToolButton() const {
+        return c_.RzToolButton2.Create(window_, kIdRzToolButton2, Row(kIdRzToolButton2).at, Row(kIdRzToolButton2).text,
+                                       &c_.ImageList1, 0) != nullptr;
     }
-    if (!button(c.RzButton1, kIdRzButton1, font, RGB(0, 0, 0), true)) return CannotCreate(kIdRzButton1);
-    if (!button(c.RzButton2, kIdRzButton2, bold, kRed, true)) return CannotCreate(kIdRzButton2);
-    // Above the results box, whose top row it overlaps.
-    if (!c.RzToolButton2.Create(window, kIdRzToolButton2, Row(kIdRzToolButton2).at, Row(kIdRzToolButton2).text,
-                                &c.ImageList1, 0)) {
-        return CannotCreate(kIdRzToolButton2);
-    }
-    {
-        Edit::Args a = plainBox(kIdResultspatheditButton);
-        a.textColor = kRed;
-        if (!edit(c.resultspathedit, kIdResultspathedit, a)) return CannotCreate(kIdResultspathedit);
-    }
-    {
-        CheckList::Args a;
-        a.parent = window;
-        a.id = kIdRes;
-        a.at = Row(kIdRes).at;
-        a.font = font;
-        a.itemHeight = kListItemHeight;
-        a.columns = 2;
-        a.frame = false;
-        if (!c.res.Create(a, form.res.Items())) return CannotCreate(kIdRes);
-        a.id = kIdDemolist;
-        a.at = Row(kIdDemolist).at;
-        a.columns = 1;
-        a.frame = true;
+    bool ResolutionList() const { return c_.res.Create(ListArgs(kIdRes, 2, false), form_.res.Items()) != nullptr; }
+    bool DemoList() const {
+        CheckList::Args a = ListArgs(kIdDemolist, 1, true);
         a.horizontalExtent = kDemolistHorizontalExtent;
-        if (!c.demolist.Create(a, form.demolist.Items())) return CannotCreate(kIdDemolist);
+        return c_.demolist.Create(a, form_.demolist.Items()) != nullptr;
     }
-    // Sits on its header strip, so above it.
-    if (!c.custompipa.Create(window, kIdCustompipa, Row(kIdCustompipa).at, font)) return CannotCreate(kIdCustompipa);
-    {
+    bool CustomDemoTick() const {
+        return c_.custompipa.Create(window_, kIdCustompipa, Row(kIdCustompipa).at, font_) != nullptr;
+    }
+    // The demo-kind group: shown, never used.
+    bool DemoKindGroup() const {
         RadioGroup::Args g;
-        g.parent = window;
+        g.parent = window_;
         g.id = kIdRzRadioGroup1;
         g.firstItemId = kIdRzRadioGroup1Item0;
         g.at = Row(kIdRzRadioGroup1).at;
         g.caption = Row(kIdRzRadioGroup1).text;
-        g.font = font;
+        g.font = font_;
         // The items start 22, 5 from the top left of the area below the caption.
         g.itemLeft = 22;
         g.itemTop = 5 + 13;
@@ -164,49 +137,101 @@ sys::Status CreateMainControls(HWND window, const FormFonts& fonts, const TForm1
         g.itemSpacing = 2;
         g.itemWidth = (g.at.width - g.itemLeft) / 2;
         g.columns = 2;
-        if (!c.RzRadioGroup1.Create(g, {"Flyby", "Botmach"})) return CannotCreate(kIdRzRadioGroup1);
+        return c_.RzRadioGroup1.Create(g, {"Flyby", "Botmach"}) != nullptr;
     }
-    {
-        Edit::Args a = plainBox(0);
-        a.alignRight = true;
-        if (!edit(c.RzNumericEdit1, kIdRzNumericEdit1, a)) return CannotCreate(kIdRzNumericEdit1);
+    bool Banner() const {
+        return c_.Image1.Create(window_, kIdImage1, Row(kIdImage1).at.left, Row(kIdImage1).at.top, FW_RES_BANNER) !=
+               nullptr;
     }
-    {
-        Edit::Args a = plainBox(kIdDemoeditButton);
-        a.handCursor = true;
-        if (!edit(c.demoedit, kIdDemoedit, a)) return CannotCreate(kIdDemoedit);
+
+private:
+    CheckList::Args ListArgs(ControlId id, int columns, bool frame) const {
+        CheckList::Args a;
+        a.parent = window_;
+        a.id = id;
+        a.at = Row(id).at;
+        a.font = font_;
+        a.itemHeight = kListItemHeight;
+        a.columns = columns;
+        a.frame = frame;
+        return a;
     }
-    if (!c.Image1.Create(window, kIdImage1, Row(kIdImage1).at.left, Row(kIdImage1).at.top, FW_RES_BANNER)) {
-        return CannotCreate(kIdImage1);
-    }
-    if (!label(c.Label1, kIdLabel1, RGB(0, 0, 0), true)) return CannotCreate(kIdLabel1);
-    if (!label(c.Label2, kIdLabel2, RGB(0, 0, 0), true)) return CannotCreate(kIdLabel2);
-    if (!label(c.Label3, kIdLabel3, RGB(0, 0, 0), false)) return CannotCreate(kIdLabel3);
-    if (!label(c.Label5, kIdLabel5, RGB(0, 0, 0), true)) return CannotCreate(kIdLabel5);
-    {
-        Panel::Args p;
-        p.parent = window;
-        p.id = kIdPanel1;
-        p.at = Row(kIdPanel1).at;
-        p.loweredBevel = true;
-        if (!c.Panel1.Create(p)) return CannotCreate(kIdPanel1);
-    }
-    if (!label(c.Label4, kIdLabel4, kRed, true)) return CannotCreate(kIdLabel4);
-    // Header strips lie below the controls that overlap them (custompipa, detailgroup) and
-    // above the bevels.
-    for (auto [strip, id] : {std::pair{&c.JvGradientCaption2, kIdJvGradientCaption2},
-                             std::pair{&c.JvGradientCaption1, kIdJvGradientCaption1},
-                             std::pair{&c.JvGradientCaption6, kIdJvGradientCaption6},
-                             std::pair{&c.JvGradientCaption3, kIdJvGradientCaption3},
-                             std::pair{&c.JvGradientCaption4, kIdJvGradientCaption4},
-                             std::pair{&c.JvGradientCaption5, kIdJvGradientCaption5}}) {
-        if (!caption(*strip, id)) return CannotCreate(id);
-    }
-    if (!c.Bevel1.Create(window, kIdBevel1, Row(kIdBevel1).at, Decoration::Look::BottomLine)) {
-        return CannotCreate(kIdBevel1);
-    }
-    if (!c.Bevel2.Create(window, kIdBevel2, Row(kIdBevel2).at, Decoration::Look::BottomLine)) {
-        return CannotCreate(kIdBevel2);
+
+    HWND window_;
+    HFONT font_;
+    HFONT bold_;
+    const TForm1& form_;
+    MainControls& c_;
+};
+
+}  // namespace
+
+sys::Status CreateMainControls(HWND window, const FormFonts& fonts, const TForm1& form, MainControls& c) {
+    c.ImageList1.Load(FW_RES_GLYPH);
+    const ControlMaker m(window, fonts, form, c);
+    auto box = [](int buttonId, COLORREF color, void (*more)(Edit::Args&)) {
+        Edit::Args a = ControlMaker::Box(buttonId, color);
+        if (more != nullptr) more(a);
+        return a;
+    };
+
+    // In the order they are made: the first control lies above the later ones and comes first
+    // on Tab. The first one that cannot be made ends the work: later ones may sit inside it.
+    const std::pair<ControlId, std::function<bool()>> steps[] = {
+        // Above everything below the banner, so that when shown it covers those controls.
+        {kIdHidePanel, [&] { return m.Panel(c.HidePanel, kIdHidePanel, false, false); }},
+        {kIdRzButton3, [&] { return m.Button(c.RzButton3, kIdRzButton3, true, kRed, false); }},
+        // The rest in keyboard order first, then what takes no focus.
+        {kIdDetailgroup, [&] { return m.DetailGroup(); }},
+        {kIdCustedit, [&] { return m.Edit(c.custedit, kIdCustedit, ControlMaker::Box(kIdCusteditButton)); }},
+        // Below the items and the box inside the group: it hides only the group's frame.
+        {kIdShape1,
+         [&] { return m.Decoration(c.Shape1, c.detailgroup.Hwnd(), kIdShape1, Decoration::Look::WhiteRectangle); }},
+        {kIdRender, [&] { return m.Render(); }},
+        {kIdUt04demopath, [&] {
+             return m.Edit(c.ut04demopath, kIdUt04demopath,
+                           box(kIdUt04demopathButton, kRed, [](Edit::Args& a) { a.readOnly = true; }));
+         }},
+        {kIdRzButton1, [&] { return m.Button(c.RzButton1, kIdRzButton1, false, kBlack, true); }},
+        {kIdRzButton2, [&] { return m.Button(c.RzButton2, kIdRzButton2, true, kRed, true); }},
+        // Above the results box, whose top row it overlaps.
+        {kIdRzToolButton2, [&] { return m.ToolButton(); }},
+        {kIdResultspathedit, [&] {
+             return m.Edit(c.resultspathedit, kIdResultspathedit, ControlMaker::Box(kIdResultspatheditButton, kRed));
+         }},
+        {kIdRes, [&] { return m.ResolutionList(); }},
+        {kIdDemolist, [&] { return m.DemoList(); }},
+        // Sits on its header strip, so above it.
+        {kIdCustompipa, [&] { return m.CustomDemoTick(); }},
+        {kIdRzRadioGroup1, [&] { return m.DemoKindGroup(); }},
+        {kIdRzNumericEdit1, [&] {
+             return m.Edit(c.RzNumericEdit1, kIdRzNumericEdit1,
+                           box(0, kBlack, [](Edit::Args& a) { a.alignRight = true; }));
+         }},
+        {kIdDemoedit, [&] {
+             return m.Edit(c.demoedit, kIdDemoedit,
+                           box(kIdDemoeditButton, kBlack, [](Edit::Args& a) { a.handCursor = true; }));
+         }},
+        {kIdImage1, [&] { return m.Banner(); }},
+        {kIdLabel1, [&] { return m.Label(c.Label1, kIdLabel1, kBlack, true); }},
+        {kIdLabel2, [&] { return m.Label(c.Label2, kIdLabel2, kBlack, true); }},
+        {kIdLabel3, [&] { return m.Label(c.Label3, kIdLabel3, kBlack, false); }},
+        {kIdLabel5, [&] { return m.Label(c.Label5, kIdLabel5, kBlack, true); }},
+        {kIdPanel1, [&] { return m.Panel(c.Panel1, kIdPanel1, true, true); }},
+        {kIdLabel4, [&] { return m.Label(c.Label4, kIdLabel4, kRed, true); }},
+        // Header strips lie below the controls that overlap them (custompipa, detailgroup) and
+        // above the bevels.
+        {kIdJvGradientCaption2, [&] { return m.Caption(c.JvGradientCaption2, kIdJvGradientCaption2); }},
+        {kIdJvGradientCaption1, [&] { return m.Caption(c.JvGradientCaption1, kIdJvGradientCaption1); }},
+        {kIdJvGradientCaption6, [&] { return m.Caption(c.JvGradientCaption6, kIdJvGradientCaption6); }},
+        {kIdJvGradientCaption3, [&] { return m.Caption(c.JvGradientCaption3, kIdJvGradientCaption3); }},
+        {kIdJvGradientCaption4, [&] { return m.Caption(c.JvGradientCaption4, kIdJvGradientCaption4); }},
+        {kIdJvGradientCaption5, [&] { return m.Caption(c.JvGradientCaption5, kIdJvGradientCaption5); }},
+        {kIdBevel1, [&] { return m.Decoration(c.Bevel1, window, kIdBevel1, Decoration::Look::BottomLine); }},
+        {kIdBevel2, [&] { return m.Decoration(c.Bevel2, window, kIdBevel2, Decoration::Look::BottomLine); }},
+    };
+    for (const auto& [id, make] : steps) {
+        if (!make()) return CannotCreate(id);
     }
 
     // Never changed by anyone.

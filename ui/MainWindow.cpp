@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <windowsx.h>
 
-#include "app/MakerInfo.h"
+#include "product/MakerInfo.h"
 #include "sys/MessageLoop.h"
 #include "sys/Status.h"
 #include "ui/Binding.h"

@@ -22,13 +22,15 @@
 #include <string>
 #include <vector>
 
-#include "app/Renderers.h"
 #include "app/Unit1.h"
 #include "cli/CompareCommand.h"
+#include "engine/PassChain.h"
+#include "game/Renderers.h"
 #include "record/FromBenchmark.h"
 #include "record/RecordJson.h"
 #include "results/Report.h"
 #include "results/RunRecordFiles.h"
+#include "settings/SettingsFile.h"
 #include "support/RecordingEnvironment.h"
 #include "support/StandInGame.h"
 #include "support/TestSupport.h"
@@ -77,7 +79,7 @@ Ran RunBenchmark(int renderer, const std::vector<size_t>& demos, const std::vect
     fw::TForm1 form(s);
     s.launcher->SetOnTerminate([&form](unsigned long code) { form.cp1Terminate(code); });
     fw::test::AimFormAt(form, game);
-    form.resultspathedit.SetText(fw::kReportFolderMarker);
+    form.resultspathedit.SetText(fw::settings::kResultsPathMarker);
     form.render.SetItemIndex(renderer);
     for (size_t i : demos) form.demolist.SetChecked(i, true);
     for (size_t i : resolutions) form.res.SetChecked(i, true);
@@ -87,7 +89,7 @@ Ran RunBenchmark(int renderer, const std::vector<size_t>& demos, const std::vect
         std::printf("the benchmark did not complete: %s\n", form.Label4.Caption().c_str());
         return {};
     }
-    return {form.lastBenchmark,
+    return {form.Engine().LastBenchmark(),
             fw::test::ReadBytes(fw::StemSiblingPath(services.shell.calls[0].target, fw::kRecordJsonExtension))};
 }
 

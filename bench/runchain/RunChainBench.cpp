@@ -17,6 +17,7 @@
 
 #include "app/Unit1.h"
 #include "cli/CommandLine.h"
+#include "engine/PassChain.h"
 #include "support/RecordingEnvironment.h"
 #include "support/StandInGame.h"
 #include "support/TestSupport.h"

@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <objbase.h>
 
+#include <cstdio>
 #include <cstring>
 #include <cwchar>
 #include <ostream>
@@ -93,8 +94,8 @@ TEST_P(ProgramResources, OneManifestWithTheSettingsAWindowsProgramNeeds) {
     const std::string manifest(static_cast<const char*>(LockResource(loaded)), SizeofResource(file.Get(), found));
 
     const std::vector<std::string> lines = {
-        std::string("<assemblyIdentity type=\"win32\" name=\"Framewright.framewright\" version=\"0.99.6.0\" "
-                    "processorArchitecture=\"") + GetParam().manifestArchitecture + "\"/>",
+        "<assemblyIdentity type=\"win32\" name=\"Framewright.framewright\" version=\"" + ProductVersionOf(program) +
+            ".0\" processorArchitecture=\"" + GetParam().manifestArchitecture + "\"/>",
         // XP's loader accepts trustInfo only in this namespace.
         "<trustInfo xmlns=\"urn:schemas-microsoft-com:asm.v2\">",
         "<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>",
@@ -181,11 +182,16 @@ TEST_P(ProgramResources, VersionAsExplorerShowsIt) {
     ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
     ASSERT_EQ(length, sizeof(VS_FIXEDFILEINFO));
     EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
-    // 0.99.6.0: the high and low words of each pair.
-    EXPECT_EQ(fixed->dwFileVersionMS, 0x00000063u);
-    EXPECT_EQ(fixed->dwFileVersionLS, 0x00060000u);
-    EXPECT_EQ(fixed->dwProductVersionMS, 0x00000063u);
-    EXPECT_EQ(fixed->dwProductVersionLS, 0x00060000u);
+    // The numbers are the version's text ("0.99.6" is 0.99.6.0: the high and low words of each
+    // pair), and the package is named after the same version.
+    const std::string version = ProductVersionOf(program);
+    unsigned major = 0, minor = 0, patch = 0;
+    ASSERT_EQ(std::sscanf(version.c_str(), "%u.%u.%u", &major, &minor, &patch), 3) << version;
+    EXPECT_EQ(fixed->dwFileVersionMS, major << 16 | minor);
+    EXPECT_EQ(fixed->dwFileVersionLS, patch << 16);
+    EXPECT_EQ(fixed->dwProductVersionMS, major << 16 | minor);
+    EXPECT_EQ(fixed->dwProductVersionLS, patch << 16);
+    EXPECT_EQ(std::string(FW_PACKAGE_FILE_NAME), "Framewright-" + version + "-win64");
     EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
     EXPECT_EQ(fixed->dwFileOS, static_cast<DWORD>(VOS_NT_WINDOWS32));
 
@@ -202,12 +208,12 @@ TEST_P(ProgramResources, VersionAsExplorerShowsIt) {
     } strings[] = {
         {"CompanyName", "Framewright team"},
         {"FileDescription", GetParam().description},
-        {"FileVersion", "0.99.6"},
+        {"FileVersion", version.c_str()},
         {"InternalName", "framewright"},
         {"LegalCopyright", "Copyright (c) 2026 Framewright team"},
         {"OriginalFilename", GetParam().program},
         {"ProductName", "Framewright"},
-        {"ProductVersion", "0.99.6"},
+        {"ProductVersion", version.c_str()},
     };
     for (const auto& s : strings) {
         wchar_t* value = nullptr;

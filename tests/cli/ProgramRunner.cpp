@@ -48,6 +48,20 @@ Finished RunProgram(const ProgramStart& start) {
     return finished;
 }
 
+InstalledPrograms::InstalledPrograms() {
+    for (const char* name : {"framewright.exe", "framewright.com"}) {
+        EXPECT_TRUE(sys::CopyFileReplacing(sys::ExecutableFolder() + name, folder / name).ok()) << name;
+    }
+}
+
+Finished InstalledPrograms::TypedAtCmd(const std::string& arguments, unsigned timeoutMs) const {
+    ProgramStart start;
+    start.commandLine = "cmd.exe /c framewright " + arguments;
+    start.workingFolder = folder.Path();
+    start.timeoutMs = timeoutMs;
+    return RunProgram(start);
+}
+
 std::string ProgramPath(const char* name) { return "\"" + sys::ExecutableFolder() + name + "\""; }
 
 }  // namespace fw::test

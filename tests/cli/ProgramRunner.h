@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/TestSupport.h"
+
 namespace fw::test {
 
 struct Finished {
@@ -20,6 +22,16 @@ struct ProgramStart {
 };
 
 Finished RunProgram(const ProgramStart& start);
+
+// The two programs copied to a folder of their own on a drive (the build's folder may lie outside
+// every drive letter, where cmd.exe cannot work), as a user unpacks them.
+class InstalledPrograms {
+public:
+    InstalledPrograms();
+    // "framewright ..." typed at cmd.exe's prompt in that folder.
+    Finished TypedAtCmd(const std::string& arguments, unsigned timeoutMs = 60000) const;
+    TempDir folder;
+};
 
 // "framewright.exe" or "framewright.com" beside the test programs, quoted.
 std::string ProgramPath(const char* name);

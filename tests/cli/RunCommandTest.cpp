@@ -15,12 +15,14 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/CommandLine.h"
+#include "cli/LocateGame.h"
 #include "cli/RunCommand.h"
+#include "cli/RunSeries.h"
+#include "engine/BenchmarkStart.h"
+#include "engine/LaunchScript.h"
+#include "engine/PassChain.h"
 #include "gameconfig/ConfigurationSets.h"
 #include "record/RunRecord.h"
-#include "runner/BenchmarkStart.h"
-#include "runner/LaunchScript.h"
-#include "runner/PassChain.h"
 #include "settings/SettingsFile.h"
 #include "support/RecordingEnvironment.h"
 #include "support/StandInGame.h"
@@ -88,7 +90,7 @@ TEST_F(RunVerb, RepeatsWholeBenchmarksPrintsEachEventAndWritesOneRecord) {
 
     const std::string r = Results();
     const std::string expected =
-        "Game: " + game.Root() + "\n"
+        "Game: " + game.Root() + " (from --game)\n"
         "Run 1 of 3\n"
         "  640x480 pass\n    Botmatch - Rankin: 61.50\n    Flyby - Rankin: 100\n  About 10 s left\n"
         "  800x600 pass\n    Botmatch - Rankin: 61.50\n    Flyby - Rankin: 110\n  About 18 s left\n"
@@ -270,7 +272,8 @@ TEST_F(RunVerb, TakesTheStoredGameAndLimitAndLeavesTheSettingsFileAsItIs) {
 
     EXPECT_EQ(Run({"--demos", "botmatch-rankin,flyby-rankin"}, /*withGame=*/false), cli::kExitSomeNoFigure);
 
-    EXPECT_NE(env.out.find("Game: " + game.Root() + "\n"), std::string::npos) << env.out;
+    EXPECT_NE(env.out.find("Game: " + game.Root() + " (as stored in " + settingsPath + ")\n"), std::string::npos)
+        << env.out;
     EXPECT_NE(env.out.find("  " + RunsEndedText(1, 1) + "\n"), std::string::npos) << env.out;
     EXPECT_EQ(test::ReadBytes(settingsPath), stored);
     EXPECT_THAT(game.RunValues("map"), ElementsAre("dm-rankin", "dm-rankin")) << "only the ticked demos, once";

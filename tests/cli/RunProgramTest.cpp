@@ -22,6 +22,7 @@ namespace fw {
 namespace {
 
 using test::Finished;
+using test::InstalledPrograms;
 using test::StandInGame;
 
 // The names in a folder that end in `extension`.
@@ -36,26 +37,6 @@ std::vector<std::string> NamesEndingIn(const std::string& folder, const std::str
     FindClose(h);
     return names;
 }
-
-// The two programs copied to a folder of their own on a drive (the build's folder may lie outside
-// every drive letter, where cmd.exe cannot work), as a user unpacks them.
-class InstalledPrograms {
-public:
-    InstalledPrograms() {
-        for (const char* name : {"framewright.exe", "framewright.com"}) {
-            EXPECT_TRUE(sys::CopyFileReplacing(sys::ExecutableFolder() + name, folder / name).ok()) << name;
-        }
-    }
-    // "framewright ..." typed at cmd.exe's prompt in that folder.
-    Finished TypedAtCmd(const std::string& arguments, unsigned timeoutMs = 60000) const {
-        test::ProgramStart start;
-        start.commandLine = "cmd.exe /c framewright " + arguments;
-        start.workingFolder = folder.Path();
-        start.timeoutMs = timeoutMs;
-        return test::RunProgram(start);
-    }
-    test::TempDir folder;
-};
 
 // Without its last backslash: the C runtime's rule reads \" as a quote inside the argument.
 std::string Quoted(std::string folder) {
@@ -105,7 +86,8 @@ TEST(RunProgram, BadUsageVersionAndHelpThroughCmd) {
     const Case cases[] = {
         {"run --repeat 0", cli::kExitBadInput, "", "--repeat: Value 0 not in range 1 to 1000\n"},
         {"run --demos flyby-nowhere", cli::kExitBadInput, "", "--demos: no demo is called \"flyby-nowhere\""},
-        {"--version", cli::kExitOk, "Framewright 0.99.6\n", ""},
+        {"--version", cli::kExitOk, "Framewright " + test::ProductVersionOf(test::ProgramFolder() + "framewright.com") + "\n",
+         ""},
         {"run --help", cli::kExitOk, "Runs benchmarks with no window", ""},
     };
     const InstalledPrograms programs;

@@ -144,7 +144,6 @@ TEST_F(Locate, RegistryEntryLocatesTheGame) {
         EXPECT_EQ(StoredGamePath(), "D:\\Games\\UT2004\\System\\UT2004.exe");  // stored at once
         EXPECT_FALSE(test::Exists("D:\\Games\\UT2004\\Benchmark\\benchmark.log"));
         EXPECT_FALSE(test::Exists("D:\\Games\\UT2004\\Benchmark\\lowframerate.log"));
-        EXPECT_TRUE(f.state.LogsCleared);
         f.FormClose();
     }
     EXPECT_EQ(spy.runs, 0);

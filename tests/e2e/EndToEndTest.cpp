@@ -16,22 +16,22 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/MakerInfo.h"
 #include "app/Unit1.h"
+#include "engine/BenchmarkStart.h"
+#include "engine/PassChain.h"
 #include "gameconfig/ConfigurationSets.h"
+#include "product/MakerInfo.h"
 #include "record/RecordCsv.h"
 #include "results/Report.h"
-#include "runner/BenchmarkStart.h"
-#include "runner/PassChain.h"
 #include "settings/SettingsFile.h"
 #include "support/StandInGame.h"
 #include "support/TestSupport.h"
+#include "support/WindowProbe.h"
 #include "sys/Handle.h"
 #include "sys/MessageLoop.h"
 #include "sys/Status.h"
 #include "ui/ControlIds.h"
 #include "ui/MainWindow.h"
-#include "support/WindowProbe.h"
 
 namespace fw {
 namespace {
@@ -60,7 +60,7 @@ std::string SettingsText(const test::StandInGame& game, const std::vector<int>& 
         for (int r : resolutions) on = on || r == i;
         text += std::string(kResKeys[i]) + "=" + (on ? "1" : "0") + "\r\n";
     }
-    text += "\r\n[Results Path]\r\nPath=" + std::string(kReportFolderMarker) + "\r\n";
+    text += "\r\n[Results Path]\r\nPath=" + std::string(settings::kResultsPathMarker) + "\r\n";
     return text;
 }
 
@@ -211,7 +211,8 @@ TEST_F(EndToEnd, TheReportAsEverAndARunRecordBesideIt) {
                R"(","demo":"Botmatch - Rankin","n":1,"mean":61.5,"stddev":0.0,"min":61.5,"max":61.5})";
     };
     const std::string expectedRecord =
-        R"({"format":"framewright-run","version":1,"tool":{"name":"Framewright","version":"0.99.6"},"started":)" +
+        R"({"format":"framewright-run","version":1,"tool":{"name":"Framewright","version":")" +
+        test::ProductVersionOf(test::ProgramFolder() + "framewright.exe") + R"("},"started":)" +
         time + R"(,"ended":)" + time + R"(,"outcome":"complete","settings":{"renderer":"Direct3D",)" +
         R"("detail":"Maximum Details","custom_ini":null,"bot_count":32,"demos":["Botmatch - Rankin"],)" +
         R"("resolutions":["800x600","1600x1200"]},"game":{"folder":")" + folder + R"(","version":"1.2.3.4"},)" +

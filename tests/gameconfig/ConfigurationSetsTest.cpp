@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Unit1.h"
+#include "game/Renderers.h"
 #include "gameconfig/ConfigurationSets.h"
 #include "gameconfig/Templates.h"
+#include "support/TestEngine.h"
 #include "support/TestSupport.h"
 #include "sys/Files.h"
 
@@ -17,18 +18,20 @@ namespace {
 const char* const kStuffFiles[] = {"MaxDetail.ini", "MinDetail.ini", "MaxDetailUser.ini", "MinDetailUser.ini",
                                    "CustomIni.ini"};
 
-// A window with the game's folders in a throw-away place, Direct3D and maximum detail chosen.
+// An engine with the game's folders in a throw-away place, Direct3D and maximum detail chosen.
 struct Bench {
-    Bench() {
+    Bench() : plan(test::PlanFor(game.Path())) {
         stuff = game / "Benchmark\\Stuff\\";
         system = game / "System\\";
         test::MakeDirs(stuff);
         test::MakeDirs(system);
-        form.state.StuffDir = stuff;
-        form.state.SystemDir = system;
-        form.render.SetItemIndex(0);
-        form.detailgroup.SetItemIndex(0);
     }
+    void Prepare() {
+        t.engine.TakePlan(plan);
+        t.engine.PrepareConfigurationSet();
+    }
+    const RunState& State() const { return t.engine.State(); }
+    const std::vector<std::string>& Messages() const { return t.listener.messages; }
     std::vector<std::string> WrittenFiles() const {
         std::vector<std::string> names;
         for (const char* name : kStuffFiles)
@@ -36,9 +39,9 @@ struct Bench {
         return names;
     }
 
-    test::TestServices services;
     test::TempDir game;
-    TForm1 form{services.Get()};
+    test::TestEngine t;
+    BenchmarkPlan plan;
     std::string stuff;
     std::string system;
 };
@@ -79,18 +82,18 @@ TEST(PrepareConfigurationSet, WritesTheChosenRendererIntoTheGameFiles) {
         {"Direct3D", 0, kDirect3DBlock, kDirect3DBlock, "Direct3D"},
         {"OpenGL", 1, kOpenGLBlock, kOpenGLBlock, "OpenGL"},
         {"Software", 2, kSoftwareBlock, {}, "Software"},
-        {"none", -1, {}, {}, "from an earlier start"},
+        {"none", -1, {}, {}, "OpenGL"},  // the name of an earlier start stays
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Bench bench;
-        bench.form.render.SetItemIndex(c.renderer);
-        bench.form.state.RendererName = "from an earlier start";
-        bench.form.PrepareConfigurationSet();
+        bench.plan.renderer = kRendererOpenGL;
+        bench.Prepare();
+        bench.plan.renderer = c.renderer;
+        bench.Prepare();
 
-        EXPECT_FALSE(bench.form.state.SetupFailed);
-        EXPECT_EQ(bench.form.state.RendererName, c.rendererName);
-        EXPECT_EQ(bench.form.state.EngineLineIndex, c.renderer < 0 ? 0 : 19);
+        EXPECT_FALSE(bench.State().SetupFailed);
+        EXPECT_EQ(bench.State().RendererName, c.rendererName);
         const std::string expectedMax = WithBlock(ConfigTemplate::MaxDetailGame, c.maxBlock);
         const std::string expectedMin = WithBlock(ConfigTemplate::MinDetailGame, c.minBlock);
         EXPECT_EQ(test::FirstDifference(expectedMax, test::ReadBytes(bench.stuff + "MaxDetail.ini")), "");
@@ -98,8 +101,10 @@ TEST(PrepareConfigurationSet, WritesTheChosenRendererIntoTheGameFiles) {
         EXPECT_EQ(test::ReadBytes(bench.stuff + "MaxDetailUser.ini"), TemplateText(ConfigTemplate::MaxDetailUser));
         EXPECT_EQ(test::ReadBytes(bench.stuff + "MinDetailUser.ini"), TemplateText(ConfigTemplate::MinDetailUser));
         // The next start begins again from the built-in templates.
-        EXPECT_EQ(bench.form.Memo2.Text(), TemplateText(ConfigTemplate::MaxDetailGame));
-        EXPECT_EQ(bench.form.Memo4.Text(), TemplateText(ConfigTemplate::MinDetailGame));
+        bench.plan.renderer = kRendererDirect3D;
+        bench.Prepare();
+        EXPECT_EQ(test::ReadBytes(bench.stuff + "MaxDetail.ini"), WithBlock(ConfigTemplate::MaxDetailGame, kDirect3DBlock));
+        EXPECT_EQ(test::ReadBytes(bench.stuff + "MinDetail.ini"), WithBlock(ConfigTemplate::MinDetailGame, kDirect3DBlock));
     }
 }
 
@@ -107,7 +112,7 @@ TEST(PrepareConfigurationSet, RewritesGameFilesButKeepsExistingPlayerFiles) {
     Bench bench;
     test::WriteBytes(bench.stuff + "MaxDetail.ini", "[Engine.Engine]\r\nhand edit\r\n");
     test::WriteBytes(bench.stuff + "MaxDetailUser.ini", "[WinDrv.WindowsClient]\r\nFullscreenViewportX=640\r\n");
-    bench.form.PrepareConfigurationSet();
+    bench.Prepare();
 
     EXPECT_EQ(test::ReadBytes(bench.stuff + "MaxDetail.ini"),
               WithBlock(ConfigTemplate::MaxDetailGame, kDirect3DBlock));
@@ -141,11 +146,11 @@ TEST(PrepareConfigurationSet, EachDetailLevelBindsItsFiles) {
         SCOPED_TRACE(c.label);
         Bench bench;
         test::WriteBytes(bench.game / "mine.ini", "[Engine.Engine]\r\n");
-        bench.form.custedit.SetText(bench.game / "mine.ini");
-        bench.form.detailgroup.SetItemIndex(c.detail);
-        bench.form.PrepareConfigurationSet();
+        bench.plan.customIniPath = bench.game / "mine.ini";
+        bench.plan.detail = c.detail;
+        bench.Prepare();
 
-        const BenchState& s = bench.form.state;
+        const RunState& s = bench.State();
         EXPECT_FALSE(s.SetupFailed);
         EXPECT_EQ(s.QualityLabel, c.label);
         EXPECT_EQ(s.IniArg, c.iniArg);
@@ -158,7 +163,7 @@ TEST(PrepareConfigurationSet, EachDetailLevelBindsItsFiles) {
         // The game's own files are only bound, never written here.
         EXPECT_FALSE(test::Exists(bench.system + "UT2004.ini"));
         EXPECT_FALSE(test::Exists(bench.system + "User.ini"));
-        EXPECT_TRUE(bench.services.messageBox.texts.empty());
+        EXPECT_TRUE(bench.Messages().empty());
     }
 }
 
@@ -166,17 +171,17 @@ TEST(PrepareConfigurationSet, CustomFileIsCopiedAfreshAtEachStart) {
     Bench bench;
     const std::string picked = bench.game / "mine.ini";
     test::WriteBytes(picked, "[WinDrv.WindowsClient]\r\nFullscreenViewportX=800\r\n");
-    bench.form.detailgroup.SetItemIndex(3);
-    bench.form.custedit.SetText(picked);
+    bench.plan.detail = kDetailCustom;
+    bench.plan.customIniPath = picked;
 
-    bench.form.PrepareConfigurationSet();
+    bench.Prepare();
     // The passes write into the copy; the user's own file stays as it was.
-    ASSERT_TRUE(bench.form.state.GameIni->WriteString("WinDrv.WindowsClient", "FullscreenViewportX", "1600"));
+    ASSERT_TRUE(sys::IniFile(bench.State().GameIni->Path()).WriteString("WinDrv.WindowsClient", "FullscreenViewportX", "1600"));
     EXPECT_EQ(test::ReadBytes(bench.stuff + "CustomIni.ini"), "[WinDrv.WindowsClient]\r\nFullscreenViewportX=1600\r\n");
     EXPECT_EQ(test::ReadBytes(picked), "[WinDrv.WindowsClient]\r\nFullscreenViewportX=800\r\n");
 
     test::WriteBytes(picked, "[WinDrv.WindowsClient]\r\nFullscreenViewportX=640\r\n");
-    bench.form.PrepareConfigurationSet();
+    bench.Prepare();
     EXPECT_EQ(test::ReadBytes(bench.stuff + "CustomIni.ini"), "[WinDrv.WindowsClient]\r\nFullscreenViewportX=640\r\n");
 }
 
@@ -184,17 +189,17 @@ TEST(PrepareConfigurationSet, MissingCustomFileStopsWithItsMessageAndWritesNothi
     for (const char* path : {"", "missing.ini"}) {
         SCOPED_TRACE(path);
         Bench bench;
-        bench.form.PrepareConfigurationSet();  // an earlier start with maximum detail
+        bench.Prepare();  // an earlier start with maximum detail
         for (const char* name : kStuffFiles) sys::RemoveFile(bench.stuff + name);
 
-        bench.form.detailgroup.SetItemIndex(3);
-        bench.form.custedit.SetText(*path ? bench.game / path : std::string());
-        bench.form.render.SetItemIndex(1);
-        bench.form.PrepareConfigurationSet();
+        bench.plan.detail = kDetailCustom;
+        bench.plan.customIniPath = *path ? bench.game / path : std::string();
+        bench.plan.renderer = kRendererOpenGL;
+        bench.Prepare();
 
-        const BenchState& s = bench.form.state;
+        const RunState& s = bench.State();
         EXPECT_TRUE(s.SetupFailed);
-        EXPECT_EQ(bench.services.messageBox.texts, std::vector<std::string>{"The Custom Ini File path not found !"});
+        EXPECT_EQ(bench.Messages(), std::vector<std::string>{"The Custom Ini File path not found !"});
         EXPECT_EQ(bench.WrittenFiles(), std::vector<std::string>{});
         // The set of the earlier start stays; the renderer is still taken over.
         EXPECT_EQ(s.QualityLabel, "High Quality");
@@ -205,12 +210,13 @@ TEST(PrepareConfigurationSet, MissingCustomFileStopsWithItsMessageAndWritesNothi
 
 TEST(PrepareConfigurationSet, NoDetailLevelChosenStopsWithAMessageAndBindsNothing) {
     Bench bench;
-    bench.form.detailgroup.SetItemIndex(-1);
-    bench.form.PrepareConfigurationSet();
+    bench.plan.detail = -1;
+    bench.Prepare();
 
-    EXPECT_TRUE(bench.form.state.SetupFailed);
-    EXPECT_EQ(bench.services.messageBox.texts, std::vector<std::string>{kMessageNoDetailLevel});
-    EXPECT_FALSE(bench.form.state.GameIni || bench.form.state.UserIni);
+    EXPECT_TRUE(bench.State().SetupFailed);
+    EXPECT_EQ(bench.Messages(), std::vector<std::string>{
+        "No detail level is chosen. Please choose one under \"Detail Level\" and start the benchmark again."});
+    EXPECT_FALSE(bench.State().GameIni || bench.State().UserIni);
     EXPECT_EQ(bench.WrittenFiles(), std::vector<std::string>{});
 }
 
@@ -234,12 +240,12 @@ TEST(PrepareConfigurationSet, AFileThatCannotBeWrittenStopsTheStartThere) {
         } else {
             test::RemoveTree(bench.stuff);
         }
-        bench.form.PrepareConfigurationSet();
+        bench.Prepare();
 
-        EXPECT_TRUE(bench.form.state.SetupFailed);
+        EXPECT_TRUE(bench.State().SetupFailed);
         EXPECT_EQ(bench.WrittenFiles(), c.written);
-        ASSERT_EQ(bench.services.messageBox.texts.size(), 1u);
-        const std::string& message = bench.services.messageBox.texts[0];
+        ASSERT_EQ(bench.Messages().size(), 1u);
+        const std::string& message = bench.Messages()[0];
         EXPECT_EQ(message.rfind(kMessageConfigNotWritten, 0), 0u) << message;
         // It names the file and gives the system's reason after it.
         size_t at = message.find(failing + ": ");

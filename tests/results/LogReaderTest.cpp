@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "GameFolderForm.h"
+#include "GameFolderEngine.h"
 #include "results/LogReader.h"
 
 namespace fw {
@@ -12,18 +12,15 @@ namespace {
 using Lines = std::vector<std::string>;
 
 TEST(ReadPassResults, ReadsEachTickedDemoFromItsOwnBlockAndDeletesTheLog) {
-    test::GameFolderForm f;
+    test::GameFolderEngine f;
     f.TickDemos({0, 5, 8});
     test::WriteBytes(f.FrameRateLog(),
                      "ctf-bridgeoffate\r\nany text\r\n41.87\r\n"
                      "ctf-bridgeoffate\r\nany text\r\n77.02\r\n"
                      "dm-rankin\r\nany text\r\n93.5\r\n");
-    f.form.state.ReportLines.Add("earlier line");
+    f.Engine().ReadPassResults();
 
-    f.form.ReadPassResults();
-
-    EXPECT_EQ(f.form.state.ReportLines.Lines(), (Lines{
-                                                    "earlier line",
+    EXPECT_EQ(f.State().ReportLines.Lines(), (Lines{
                                                     "BotMatch - Bridge Of Faith CTF<br>",
                                                     "41.87 FPS<br><br>",
                                                     "Flyby - Bridge Of Faith<br>",
@@ -36,12 +33,12 @@ TEST(ReadPassResults, ReadsEachTickedDemoFromItsOwnBlockAndDeletesTheLog) {
 }
 
 TEST(ReadPassResults, MissingLogStillGivesEveryTickedCaptionAndEndsThePass) {
-    test::GameFolderForm f;
+    test::GameFolderEngine f;
     f.TickDemos({3});
 
-    f.form.ReadPassResults();
+    f.Engine().ReadPassResults();
 
-    EXPECT_EQ(f.form.state.ReportLines.Lines(),
+    EXPECT_EQ(f.State().ReportLines.Lines(),
               (Lines{"BotMatch - Rankin<br>", "No result logged by the game<br><br>", "<hr><br>"}));
 }
 
@@ -165,19 +162,19 @@ TEST(ClearGameLogs, DeletesWhicheverLogsArePresentAndAlwaysSetsTheFlag) {
     };
     for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
         SCOPED_TRACE(testing::Message() << "benchmark.log " << c.benchmarkLog << ", lowframerate.log " << c.frameRateLog);
-        test::GameFolderForm f;
+        test::GameFolderEngine f;
         const std::string benchmarkLog = f.game / "Benchmark\\benchmark.log";
         const std::string keep = f.game / "Benchmark\\other.log";
         if (c.benchmarkLog) test::WriteBytes(benchmarkLog, "b");
         if (c.frameRateLog) test::WriteBytes(f.FrameRateLog(), "f");
         test::WriteBytes(keep, "k");
 
-        f.form.ClearGameLogs();
+        f.Engine().ClearGameLogs();
 
         EXPECT_FALSE(test::Exists(benchmarkLog));
         EXPECT_FALSE(test::Exists(f.FrameRateLog()));
         EXPECT_TRUE(test::Exists(keep));
-        EXPECT_TRUE(f.form.state.LogsCleared);
+        EXPECT_TRUE(f.State().LogsCleared);
     }
 }
 

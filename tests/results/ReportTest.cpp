@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "GameFolderForm.h"
-#include "app/MakerInfo.h"
+#include "GameFolderEngine.h"
+#include "product/MakerInfo.h"
 #include "results/LogReader.h"
 #include "results/Report.h"
 #include "sys/Files.h"
@@ -15,35 +15,39 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const char* const kMarker = "Default...\\\\UT2004Demo\\Benchmark\\Results";
-
-// A form set up as a benchmark start leaves it: start texts fixed, Maximum Details, Direct3D,
-// Botmatch - Rankin ticked.
-struct StartedForm : test::GameFolderForm {
-    explicit StartedForm(const std::string& stamp = "2004-06-15 14:35:07", const std::string& timeText = "14_35_07") {
-        form.state.StartStamp = stamp;
-        form.state.StartTimeText = timeText;
-        form.state.QualityLabel = "High Quality";
-        form.render.SetItemIndex(0);
-        form.resultspathedit.SetText(kMarker);
+// An engine set up as a benchmark start leaves it, at the fixed clock's moment (2004-06-15
+// 14:35:07): Maximum Details, Direct3D, Botmatch - Rankin ticked, the game's results folder.
+struct StartedEngine : test::GameFolderEngine {
+    StartedEngine() {
+        test::MakeDirs(game / "Benchmark\\Stuff");
         TickDemos({3});
     }
+    // Takes the plan as it stands and prepares the start.
+    BenchmarkEngine& Started() {
+        BenchmarkEngine& engine = Engine();
+        engine.StampStart();
+        engine.PrepareConfigurationSet();
+        return engine;
+    }
     std::string ResultsFolder() const { return game / "Benchmark\\Results\\"; }
+    const std::vector<std::string>& Saved() const { return t.listener.reportsSaved; }
+    const std::vector<std::string>& Messages() const { return t.listener.messages; }
+    const std::vector<unsigned>& Pauses() const { return t.services.pauses; }
 
     void RunOnePass(int resolutionIndex, const std::string& figure) {
-        form.AddPassHeading(resolutionIndex);
+        t.engine.AddPassHeading(resolutionIndex);
         test::WriteBytes(FrameRateLog(), "dm-rankin\r\nx\r\n" + figure + "\r\n");
-        form.ReadPassResults();
+        t.engine.ReadPassResults();
     }
 };
 
 TEST(Report, OnePassOneDemoGivesTheWholePageByteForByte) {
-    StartedForm f;
+    StartedEngine f;
     test::MakeDirs(f.ResultsFolder());
 
-    f.form.StartReport();
+    f.Started().StartReport();
     f.RunOnePass(2, "57.31");
-    f.form.FinishReport();
+    f.t.engine.FinishReport();
 
     const std::string path = f.ResultsFolder() + "result_14_35_07_.htm";
     const std::string expected = std::string() +
@@ -70,22 +74,21 @@ TEST(Report, OnePassOneDemoGivesTheWholePageByteForByte) {
     const std::string actual = test::ReadBytes(path);
     EXPECT_EQ(expected, actual) << test::FirstDifference(expected, actual);
 
-    ASSERT_EQ(f.services.shell.calls.size(), 1u);
-    EXPECT_EQ(f.services.shell.calls[0].target, path);
-    EXPECT_EQ(f.services.shell.calls[0].showCommand, sys::kShow);
-    EXPECT_EQ(f.services.pauses, (std::vector<unsigned>{500}));
-    EXPECT_TRUE(f.services.messageBox.texts.empty());
+    EXPECT_EQ(f.Saved(), std::vector<std::string>{path});
+    EXPECT_EQ(f.Pauses(), (std::vector<unsigned>{500}));
+    EXPECT_TRUE(f.Messages().empty());
 }
 
 TEST(Report, PassesFollowInOrderAndTheClosingLinesComeOnce) {
-    StartedForm f;
-    f.form.render.SetItemIndex(2);
-    f.form.StartReport();
+    StartedEngine f;
+    f.plan.renderer = 2;
+    f.Started().StartReport();
     f.RunOnePass(0, "80");
     f.RunOnePass(4, "20");
-    AppendReportClosing(f.form.state.ReportLines);
+    sys::TextLines report = f.State().ReportLines;
+    AppendReportClosing(report);
 
-    const Lines& lines = f.form.state.ReportLines.Lines();
+    const Lines& lines = report.Lines();
     ASSERT_EQ(lines.size(), 9u + 2 * (2 * 1 + 3) + 6);
     EXPECT_EQ(Lines(lines.begin() + 9, lines.begin() + 19),
               (Lines{"<b><font size=\"5\">Resolution: 640\xD7" "480</font></b><br>",
@@ -98,11 +101,12 @@ TEST(Report, PassesFollowInOrderAndTheClosingLinesComeOnce) {
 }
 
 TEST(Report, StartReportDropsWhatAnEarlierBenchmarkLeft) {
-    StartedForm f;
-    f.form.state.ReportLines.Add("left from an interrupted run");
-    f.form.StartReport();
-    ASSERT_EQ(f.form.state.ReportLines.Count(), 9u);
-    EXPECT_EQ(f.form.state.ReportLines[0], "<html>");
+    StartedEngine f;
+    f.Started().StartReport();
+    f.RunOnePass(0, "80");  // left from an interrupted run
+    f.t.engine.StartReport();
+    ASSERT_EQ(f.State().ReportLines.Count(), 9u);
+    EXPECT_EQ(f.State().ReportLines[0], "<html>");
 }
 
 TEST(ReportFolder, ChosenFolderRule) {
@@ -112,7 +116,6 @@ TEST(ReportFolder, ChosenFolderRule) {
     test::WriteBytes(work / "a-file", "x");
     const std::string defaultFolder = game.Path() + "Benchmark\\Results\\";
     const std::string pickedFolder = picked.Path().substr(0, picked.Path().size() - 1);
-    const std::string otherCaseMarker = "DEFAULT...\\\\ut2004demo\\Benchmark\\Results";
 
     struct Case {
         const char* name;
@@ -121,8 +124,6 @@ TEST(ReportFolder, ChosenFolderRule) {
     };
     const std::vector<Case> cases = {
         {"empty box", "", defaultFolder},
-        {"the marker", kMarker, defaultFolder},
-        {"the marker in other letters, no such folder", otherCaseMarker, defaultFolder},
         {"a missing folder", work / "missing", defaultFolder},
         {"a file, not a folder", work / "a-file", defaultFolder},
         {"an existing folder", pickedFolder, pickedFolder + "\\"},
@@ -132,23 +133,17 @@ TEST(ReportFolder, ChosenFolderRule) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ChosenReportFolder(c.box, game.Path()), c.expected);
     }
-
-    // Only the exact marker stands for the default; the same text in other letters is a folder
-    // like any other. (How the system resolves "Default..." differs, so existence is answered here.)
-    auto everyFolderExists = [](const std::string&) { return true; };
-    EXPECT_EQ(ChosenReportFolder(kMarker, game.Path(), everyFolderExists), defaultFolder);
-    EXPECT_EQ(ChosenReportFolder(otherCaseMarker, game.Path(), everyFolderExists), otherCaseMarker + "\\");
 }
 
 TEST(ReportFolder, ReportGoesToThePickedFolderAndLeavesTheDefaultAlone) {
-    StartedForm f;
+    StartedEngine f;
     test::TempDir picked;
     const std::string pickedFolder = picked.Path().substr(0, picked.Path().size() - 1);
     test::MakeDirs(f.ResultsFolder());
-    f.form.resultspathedit.SetText(pickedFolder);
+    f.plan.resultsFolder = pickedFolder;
 
-    f.form.StartReport();
-    f.form.FinishReport();
+    f.Started().StartReport();
+    f.t.engine.FinishReport();
 
     EXPECT_TRUE(test::Exists(pickedFolder + "\\result_14_35_07_.htm"));
     EXPECT_FALSE(test::Exists(f.ResultsFolder() + "result_14_35_07_.htm"));
@@ -166,54 +161,54 @@ TEST(ReportName, TimeTextKeepsEverythingButColons) {
 }
 
 TEST(ReportName, TwelveHourStartNamesTheFileWithItsBlankAndShowsColonsInside) {
-    StartedForm f("6/15/2004 2:35:07 PM", ReportTimeText("2:35:07 PM"));
+    StartedEngine f;
+    f.t.services.clock.shortDateText = "6/15/2004";
+    f.t.services.clock.longTimeText = "2:35:07 PM";
     test::MakeDirs(f.ResultsFolder());
 
-    f.form.StartReport();
-    f.form.FinishReport();
+    f.Started().StartReport();
+    f.t.engine.FinishReport();
 
     const std::string page = test::ReadBytes(f.ResultsFolder() + "result_2_35_07 PM_.htm");
     EXPECT_NE(page.find("   The Benchmark started at 6/15/2004 2:35:07 PM\r\n"), std::string::npos);
 }
 
 TEST(ReportSave, AnEarlierReportOfTheSameNameIsKept) {
-    StartedForm f;
+    StartedEngine f;
     test::MakeDirs(f.ResultsFolder());
     test::WriteBytes(f.ResultsFolder() + "result_14_35_07_.htm", "first");
     test::MakeDirs(f.ResultsFolder() + "result_14_35_07 (2)_.htm");  // a folder takes a name too
 
-    f.form.StartReport();
-    f.form.FinishReport();
+    f.Started().StartReport();
+    f.t.engine.FinishReport();
 
     const std::string third = f.ResultsFolder() + "result_14_35_07 (3)_.htm";
     EXPECT_EQ(test::ReadBytes(f.ResultsFolder() + "result_14_35_07_.htm"), "first");
-    EXPECT_EQ(test::ReadBytes(third), f.form.state.ReportLines.Text());
-    ASSERT_EQ(f.services.shell.calls.size(), 1u);
-    EXPECT_EQ(f.services.shell.calls[0].target, third);
-    EXPECT_TRUE(f.services.messageBox.texts.empty());
+    EXPECT_EQ(test::ReadBytes(third), f.State().ReportLines.Text());
+    EXPECT_EQ(f.Saved(), std::vector<std::string>{third});
+    EXPECT_TRUE(f.Messages().empty());
 }
 
 TEST(ReportSave, MissingResultsFolderSendsTheReportToTheToolsFolderAndSaysSo) {
-    StartedForm f;  // no Benchmark\Results below the game folder
+    StartedEngine f;  // no Benchmark\Results below the game folder
 
-    f.form.StartReport();
-    f.form.FinishReport();
+    f.Started().StartReport();
+    f.t.engine.FinishReport();
 
     const std::string failedPath = f.ResultsFolder() + "result_14_35_07_.htm";
-    const std::string savedPath = f.services.exeFolder.Path() + "result_14_35_07_.htm";
+    const std::string savedPath = f.t.services.exeFolder.Path() + "result_14_35_07_.htm";
     EXPECT_FALSE(test::Exists(failedPath));
-    EXPECT_EQ(test::ReadBytes(savedPath), f.form.state.ReportLines.Text());
-    ASSERT_EQ(f.services.messageBox.texts.size(), 1u);
-    const std::string& message = f.services.messageBox.texts[0];
+    EXPECT_EQ(test::ReadBytes(savedPath), f.State().ReportLines.Text());
+    ASSERT_EQ(f.Messages().size(), 1u);
+    const std::string& message = f.Messages()[0];
     EXPECT_EQ(message.rfind(kReportNotSavedText, 0), 0u) << message;
     const size_t failure = message.find("Cannot write " + failedPath + ": ");
     ASSERT_NE(failure, std::string::npos) << message;
     EXPECT_GT(message.find('\n', failure), failure + ("Cannot write " + failedPath + ": ").size())
         << "the system's reason follows the path";
     EXPECT_NE(message.find(std::string(kReportSavedInsteadText) + "\n" + savedPath), std::string::npos) << message;
-    ASSERT_EQ(f.services.shell.calls.size(), 1u);
-    EXPECT_EQ(f.services.shell.calls[0].target, savedPath);
-    EXPECT_EQ(f.services.pauses, (std::vector<unsigned>{500}));
+    EXPECT_EQ(f.Saved(), std::vector<std::string>{savedPath});
+    EXPECT_EQ(f.Pauses(), (std::vector<unsigned>{500}));
 }
 
 TEST(ReportSave, FallsBackFolderByFolderInOrder) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../record/SampleBenchmark.h"
-#include "GameFolderForm.h"
+#include "GameFolderEngine.h"
 #include "results/Report.h"
 #include "results/RunRecordFiles.h"
 #include "sys/Status.h"
@@ -17,21 +17,19 @@
 namespace fw {
 namespace {
 
-struct FinishedForm : test::GameFolderForm {
-    FinishedForm() {
-        form.state.StartStamp = "2004-06-15 14:35:07";
-        form.state.StartTimeText = "14_35_07";
-        form.state.QualityLabel = "High Quality";
-        form.render.SetItemIndex(0);
-        form.resultspathedit.SetText(kReportFolderMarker);
-        test::MakeDirs(Results());
-        form.lastBenchmark = test::SampleBenchmark();
-    }
+// An engine that finishes the report of a benchmark started at the fixed clock's moment.
+struct FinishedEngine : test::GameFolderEngine {
+    FinishedEngine() { test::MakeDirs(Results()); }
     std::string Results() const { return game / "Benchmark\\Results\\"; }
     void Finish() {
-        form.StartReport();
-        form.FinishReport();
+        BenchmarkEngine& engine = Engine();
+        engine.StampStart();
+        engine.StartReport();
+        engine.FinishReport();
     }
+    const std::vector<std::string>& Saved() const { return t.listener.reportsSaved; }
+    const std::vector<std::string>& Messages() const { return t.listener.messages; }
+    const test::TempDir& ExeFolder() const { return t.services.exeFolder; }
 };
 
 // The gold record as FinishReport leaves it: ended when the fixed clock says.
@@ -60,27 +58,38 @@ TEST(RunRecordFiles, BesideTheReportUnderItsStemAndNeverOverAnEarlierOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FinishedForm f;
+        FinishedEngine f;
         for (const std::string& name : c.files) test::WriteBytes(f.Results() + name, "earlier");
         for (const std::string& name : c.folders) test::MakeDirs(f.Results() + name);
 
         f.Finish();
 
         const std::string stem = f.Results() + c.stem;
-        ASSERT_EQ(f.services.shell.calls.size(), 1u);
-        EXPECT_EQ(f.services.shell.calls[0].target, stem + ".htm");
-        EXPECT_EQ(test::ReadBytes(stem + ".htm"), f.form.state.ReportLines.Text());
-        const std::string json = test::ReadBytes(stem + ".json");
-        const std::string gold = GoldJsonEndedAtTheClock();
-        EXPECT_EQ(gold, json) << test::FirstDifference(gold, json);
-        EXPECT_EQ(test::ReadBytes(stem + ".csv"), test::ReadBytes(test::DataFile("record\\benchmark.csv")));
+        EXPECT_EQ(f.Saved(), std::vector<std::string>{stem + ".htm"});
+        EXPECT_EQ(test::ReadBytes(stem + ".htm"), f.State().ReportLines.Text());
+        EXPECT_EQ(test::ReadBytes(stem + ".json").rfind("{\n  \"format\": \"framewright-run\",", 0), 0u);
+        EXPECT_EQ(test::ReadBytes(stem + ".csv").rfind("started,renderer,detail,resolution,demo,map,kind,figure,fps\r\n", 0), 0u);
         for (const std::string& name : c.files) EXPECT_EQ(test::ReadBytes(f.Results() + name), "earlier");
-        EXPECT_TRUE(f.services.messageBox.texts.empty());
+        EXPECT_TRUE(f.Messages().empty());
     }
 }
 
+// What the record's writer puts beside a report: the gold files of the sample benchmark.
+TEST(RunRecordFiles, TheWriterWritesTheRecordsBytes) {
+    test::TempDir results;
+    record::Benchmark benchmark = test::SampleBenchmark();
+    benchmark.ended = test::FixedClock().now;
+    RunRecordWriter writer(results / "result_14_35_07_.htm", benchmark, sys::WriteFileReplacing);
+    EXPECT_TRUE(writer.Failures().empty());
+
+    const std::string json = test::ReadBytes(results / "result_14_35_07_.json");
+    const std::string gold = GoldJsonEndedAtTheClock();
+    EXPECT_EQ(gold, json) << test::FirstDifference(gold, json);
+    EXPECT_EQ(test::ReadBytes(results / "result_14_35_07_.csv"), test::ReadBytes(test::DataFile("record\\benchmark.csv")));
+}
+
 TEST(RunRecordFiles, ARecordThatCannotBeWrittenIsToldAndTheReportIsKept) {
-    FinishedForm f;
+    FinishedEngine f;
     // A folder where the record's temporary file must go: the system refuses to make the file.
     test::MakeDirs(f.Results() + "result_14_35_07_.json.fwtmp");
 
@@ -88,37 +97,35 @@ TEST(RunRecordFiles, ARecordThatCannotBeWrittenIsToldAndTheReportIsKept) {
 
     const std::string report = f.Results() + "result_14_35_07_.htm";
     const std::string json = f.Results() + "result_14_35_07_.json";
-    EXPECT_EQ(test::ReadBytes(report), f.form.state.ReportLines.Text());
+    EXPECT_EQ(test::ReadBytes(report), f.State().ReportLines.Text());
     EXPECT_FALSE(test::Exists(json));
-    EXPECT_EQ(test::ReadBytes(f.Results() + "result_14_35_07_.csv"),
-              test::ReadBytes(test::DataFile("record\\benchmark.csv")));
-    EXPECT_EQ(f.services.messageBox.texts,
+    EXPECT_TRUE(test::Exists(f.Results() + "result_14_35_07_.csv"));
+    EXPECT_EQ(f.Messages(),
               (std::vector<std::string>{std::string(kRecordNotSavedText) + "\n\nCannot write " + json + ": " +
                                         sys::SystemErrorText(ERROR_ACCESS_DENIED) + "\n\n" + kRecordReportSavedText +
                                         "\n" + report}));
-    ASSERT_EQ(f.services.shell.calls.size(), 1u);
-    EXPECT_EQ(f.services.shell.calls[0].target, report);
-    EXPECT_EQ(f.services.pauses, (std::vector<unsigned>{500}));
+    EXPECT_EQ(f.Saved(), std::vector<std::string>{report});
+    EXPECT_EQ(f.t.services.pauses, (std::vector<unsigned>{500}));
 }
 
 TEST(RunRecordFiles, ReportAndRecordFailuresShareOneMessage) {
-    FinishedForm f;
+    FinishedEngine f;
     test::RemoveTree(f.Results());  // the report goes to the tool's folder instead
-    test::MakeDirs(f.services.exeFolder / "result_14_35_07_.csv.fwtmp");
+    test::MakeDirs(f.ExeFolder() / "result_14_35_07_.csv.fwtmp");
 
     f.Finish();
 
-    const std::string report = f.services.exeFolder / "result_14_35_07_.htm";
-    ASSERT_EQ(f.services.messageBox.texts.size(), 1u);
-    const std::string& message = f.services.messageBox.texts[0];
+    const std::string report = f.ExeFolder() / "result_14_35_07_.htm";
+    ASSERT_EQ(f.Messages().size(), 1u);
+    const std::string& message = f.Messages()[0];
     const std::string recordPart = std::string(kRecordNotSavedText) + "\n\nCannot write " +
-                                   f.services.exeFolder / "result_14_35_07_.csv" + ": " +
+                                   f.ExeFolder() / "result_14_35_07_.csv" + ": " +
                                    sys::SystemErrorText(ERROR_ACCESS_DENIED) + "\n\n" + kRecordReportSavedText +
                                    "\n" + report;
     EXPECT_EQ(message.rfind(kReportNotSavedText, 0), 0u) << message;
     ASSERT_GT(message.size(), recordPart.size());
     EXPECT_EQ(message.substr(message.size() - recordPart.size() - 2), "\n\n" + recordPart) << message;
-    EXPECT_TRUE(test::Exists(f.services.exeFolder / "result_14_35_07_.json"));
+    EXPECT_TRUE(test::Exists(f.ExeFolder() / "result_14_35_07_.json"));
 }
 
 TEST(RunRecordFiles, StemSiblings) {

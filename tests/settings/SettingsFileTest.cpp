@@ -108,7 +108,6 @@ TEST(SettingsFile, FirstStartCreatesTheNewFileBesideTheExecutableAndShowsItsChoi
     EXPECT_EQ(form.Label4.Caption(), kStatusStepOne);
     EXPECT_EQ(form.Label4.Left(), 8);
     EXPECT_FALSE(form.RzButton2.Enabled());
-    EXPECT_FALSE(form.state.LogsCleared);
     EXPECT_EQ(form.state.GameDir, "");
 
     // A close writes the same values back: the file stays as it was.

@@ -43,8 +43,6 @@ TEST(Startup, StoredPathIsTakenAsFoundGame) {
     StoreGamePath(ts, game / "System\\UT2004.exe");
 
     TForm1 form(ts.Get());
-    form.state.CancelRequested = true;
-    form.state.SetupFailed = true;
     form.FormCreate();
 
     EXPECT_EQ(form.ut04demopath.Text(), game / "System\\UT2004.exe");
@@ -55,16 +53,13 @@ TEST(Startup, StoredPathIsTakenAsFoundGame) {
     EXPECT_FALSE(test::Exists(game / "Benchmark\\benchmark.log"));
     EXPECT_FALSE(test::Exists(game / "Benchmark\\lowframerate.log"));
     EXPECT_TRUE(test::Exists(game / "Benchmark\\keep.log"));
-    EXPECT_TRUE(form.state.LogsCleared);
     EXPECT_EQ(form.Label4.Caption(), kStatusFound);
     EXPECT_EQ(form.Label4.Left(), 37);
     EXPECT_TRUE(form.RzButton2.Enabled());
 
     EXPECT_EQ(form.state.BotCount, "32");
     EXPECT_EQ(form.state.Registry, ts.Get().registry);
-    EXPECT_FALSE(form.state.CancelRequested);
-    EXPECT_FALSE(form.state.SetupFailed);
-    EXPECT_FALSE(form.state.GameIni.has_value());
+    EXPECT_FALSE(form.Engine().State().GameIni.has_value());
     EXPECT_NE(form.state.FixedDrives.find("C:\\;"), std::string::npos) << form.state.FixedDrives;
 }
 
@@ -154,15 +149,15 @@ TEST(Shutdown, CloseDuringPassLeavesTheBatchRunningAndIgnoresItsEnd) {
     form.FormCreate();
     EXPECT_TRUE(launcher.HasHandler());
 
-    // What a running benchmark leaves: its files, its configuration accessors (the 640 pass
+    // A benchmark whose first pass runs: its files, its configuration accessors (the 640 pass
     // written into them), the covered window, and the form's own end handler on the launcher.
-    CreateFiles(game.Path(), kGeneratedFiles);
-    test::WriteBytes(game / "Benchmark\\Stuff\\MaxDetail.ini", "[WinDrv.WindowsClient]\r\nFullscreenViewportX=640\r\n");
-    form.state.GameIni.emplace(game / "Benchmark\\Stuff\\MaxDetail.ini");
-    form.state.UserIni.emplace(game / "Benchmark\\Stuff\\MaxDetailUser.ini");
-    form.state.ResolutionCount = 1;
-    form.HidePanel.SetVisible(true);
-    ASSERT_TRUE(launcher.Run(game / "System\\framewright.bat", game / "System\\"));
+    CreateFiles(game.Path(), {"System\\UT2004.exe", "Benchmark\\Stuff\\keep"});
+    form.demolist.SetChecked(0, true);
+    form.res.SetChecked(0, true);
+    form.Button2Click();
+    ASSERT_TRUE(launcher.Running());
+    EXPECT_TRUE(form.Engine().State().GameIni.has_value());
+    EXPECT_TRUE(form.HidePanel.Visible());
 
     form.FormClose();
 
@@ -171,13 +166,13 @@ TEST(Shutdown, CloseDuringPassLeavesTheBatchRunningAndIgnoresItsEnd) {
     EXPECT_FALSE(launcher.HasHandler());
     const std::string statusAtClose = form.Label4.Caption();
     launcher.End(0);
-    EXPECT_EQ(form.state.PassesDone, 0);
+    EXPECT_EQ(form.Engine().State().PassesDone, 0);
     EXPECT_EQ(form.Label4.Caption(), statusAtClose);
     EXPECT_TRUE(form.HidePanel.Visible());
     for (const std::string& f : kGeneratedFiles) EXPECT_FALSE(test::Exists(game / f)) << f;
     EXPECT_TRUE(test::Exists(ts.exeFolder / "Framewright.ini"));
-    EXPECT_FALSE(form.state.GameIni.has_value());
-    EXPECT_FALSE(form.state.UserIni.has_value());
+    EXPECT_FALSE(form.Engine().State().GameIni.has_value());
+    EXPECT_FALSE(form.Engine().State().UserIni.has_value());
     EXPECT_FALSE(form.state.SettingsIni.has_value());
     EXPECT_EQ(form.state.Registry, nullptr);
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "sys/CodePages.h"
 #include "sys/Files.h"
 #include "sys/MessageLoop.h"
 #include "sys/Status.h"
@@ -136,18 +137,36 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
 }
 
 std::string FixedClock::LongTimeText(const sys::LocalTime& t) {
+    if (longTimeText) return *longTimeText;
     char text[16];
     snprintf(text, sizeof text, "%02d:%02d:%02d", t.hour, t.minute, t.second);
     return text;
 }
 
 std::string FixedClock::ShortDateText(const sys::LocalTime& t) {
+    if (shortDateText) return *shortDateText;
     char text[16];
     snprintf(text, sizeof text, "%04d-%02d-%02d", t.year, t.month, t.day);
     return text;
 }
 
 void NullHost::ProcessMessages() { sys::ProcessPendingMessages(); }
+
+std::string ProductVersionOf(const std::string& programPath) {
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeA(programPath.c_str(), &ignored);
+    if (size == 0) return std::string();
+    std::vector<unsigned char> info(size);
+    wchar_t* value = nullptr;
+    UINT length = 0;
+    if (!GetFileVersionInfoA(programPath.c_str(), 0, size, info.data()) ||
+        !VerQueryValueW(info.data(), L"\\StringFileInfo\\040904B0\\ProductVersion", reinterpret_cast<void**>(&value),
+                        &length) ||
+        value == nullptr) {
+        return std::string();
+    }
+    return sys::WideToUtf8(value);
+}
 
 TestServices::TestServices()
     : launcher_(sys::CreateProcessLauncher()),

@@ -55,6 +55,10 @@ bool Exists(const std::string& path);
 // are too), ending in a backslash, in a form that opens also under Wine.
 std::string ProgramFolder();
 
+// The product version in a program's version resource ("0.99.6"), as the build wrote it; empty
+// when the file has none. Tests compare what the program shows with it, never with a copy.
+std::string ProductVersionOf(const std::string& programPath);
+
 // Starts a process through `create` (a CreateProcess call that says whether it started), once
 // more when Wine fails the start with the internal error it now and then gives under load. A
 // start that still fails is a test failure naming `commandLine`.
@@ -119,9 +123,12 @@ public:
 class FixedClock : public sys::Clock {
 public:
     sys::LocalTime Now() override { return now; }
-    std::string LongTimeText(const sys::LocalTime& t) override;   // "14:35:07"
-    std::string ShortDateText(const sys::LocalTime& t) override;  // "2004-06-15"
+    std::string LongTimeText(const sys::LocalTime& t) override;   // "14:35:07", or longTimeText
+    std::string ShortDateText(const sys::LocalTime& t) override;  // "2004-06-15", or shortDateText
     sys::LocalTime now{2004, 6, 15, 14, 35, 7, 0, 120};
+    // The regional formats of another machine, when set.
+    std::optional<std::string> longTimeText;
+    std::optional<std::string> shortDateText;
 };
 
 // A window host without a window: repaint does nothing, messages are pumped for the thread.

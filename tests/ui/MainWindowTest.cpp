@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "support/WindowProbe.h"
-#include "app/MakerInfo.h"
 #include "app/Unit1.h"
+#include "product/MakerInfo.h"
 #include "settings/SettingsFile.h"
 #include "support/TestSupport.h"
+#include "support/WindowProbe.h"
 #include "sys/MessageLoop.h"
 #include "sys/Status.h"
 #include "ui/ControlIds.h"
@@ -97,7 +97,9 @@ protected:
 TEST_F(MainWindowTest, WindowHasItsClassCaptionFixedFrameAndPlace) {
     Open();
     EXPECT_EQ(ClassOf(hwnd), "TForm1");
-    EXPECT_EQ(WindowText(hwnd), std::string("Framewright - ") + kMakerWebAddress + " v0.99.6");
+    const std::string version = test::ProductVersionOf(test::ProgramFolder() + "framewright.exe");
+    ASSERT_FALSE(version.empty());
+    EXPECT_EQ(WindowText(hwnd), std::string("Framewright - ") + kMakerWebAddress + " v" + version);
     RECT client;
     GetClientRect(hwnd, &client);
     EXPECT_EQ(client.right, 557);

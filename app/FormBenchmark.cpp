@@ -1,0 +1,64 @@
+// "Benchmark !" and what follows it: the plan made from the controls, the engine's events shown
+// in them, Cancel, and the renderer's choice of detail levels.
+#include "app/Unit1.h"
+#include "engine/BenchmarkStart.h"
+#include "engine/PassChain.h"
+#include "game/Renderers.h"
+#include "settings/SettingsFile.h"
+
+namespace fw {
+
+BenchmarkPlan TForm1::Plan() const {
+    BenchmarkPlan plan;
+    for (size_t i = 0; i < kDemoCount; ++i) plan.demos[i] = demolist.Checked(i);
+    for (size_t i = 0; i < kResolutionCount; ++i) plan.resolutions[i] = res.Checked(i);
+    plan.customDemoPath = demoedit.Text();
+    plan.customDemoTicked = custompipa.Checked();
+    plan.renderer = render.ItemIndex();
+    plan.detail = detailgroup.ItemIndex();
+    plan.customIniPath = custedit.Text();
+    plan.botCount = state.BotCount;
+    plan.gameDir = state.GameDir;
+    // The marker stands for the game's own results folder.
+    const std::string& results = resultspathedit.Text();
+    plan.resultsFolder = results == settings::kResultsPathMarker ? std::string() : results;
+    plan.demoSecondsLimit =
+        state.SettingsIni ? settings::ReadDemoSecondsLimit(*state.SettingsIni) : settings::kDefaultDemoSeconds;
+    return plan;
+}
+
+void TForm1::Button2Click() {
+    HidePanel.SetVisible(true);
+    RzButton3.SetEnabled(true);
+    Repaint();
+    engine_.Start(Plan());
+}
+
+void TForm1::cp1Terminate(unsigned long exitCode) {
+    if (closed_) return;
+    engine_.BatchEnded(exitCode);
+}
+
+void TForm1::RzButton3Click() {
+    engine_.Cancel();
+    SetStatus(kStatusInterrupted);
+    RzButton3.SetEnabled(false);
+    Repaint();
+}
+
+void TForm1::CustomDemoMissing() {
+    custompipa.SetChecked(false);
+    demoedit.SetText(kCustomDemoMissing);
+}
+
+void TForm1::ReportSaved(const std::string& path) { services_.shell->Open(OwnerWindow(), path, sys::kShow); }
+
+void TForm1::renderChange() {
+    const int renderer = render.ItemIndex();
+    if (renderer < 0 || renderer >= static_cast<int>(kRendererCount)) return;
+    // Any renderer change starts again from maximum detail, and allows what that renderer allows.
+    detailgroup.SetItemIndex(kDetailMaximum);
+    for (size_t item = 0; item < kDetailCount; ++item) detailgroup.SetItemEnabled(item, DetailAllowed(renderer, item));
+}
+
+}  // namespace fw

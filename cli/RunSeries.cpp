@@ -1,0 +1,150 @@
+#include "cli/RunSeries.h"
+
+#include "cli/RunProgress.h"
+#include "engine/BenchmarkEngine.h"
+#include "engine/PassChain.h"
+#include "record/FromBenchmark.h"
+#include "record/Summary.h"
+#include "sys/MessageLoop.h"
+
+namespace fw::cli {
+
+namespace {
+
+// How often the wait for a pass looks again, should a wake-up be missed.
+constexpr unsigned kWaitSliceMs = 1000;
+
+bool Signalled(void* event) { return sys::PauseUnless(event, 0); }
+
+// Prints a line per pass and per figure, and an estimate of the time left after each pass;
+// keeps how the benchmark ended.
+class ConsoleListener : public BenchmarkListener {
+public:
+    ConsoleListener(Environment& environment, sys::Clock& clock, int passesPerRun)
+        : environment_(environment), clock_(clock), start_(clock.Now()), passesPerRun_(passesPerRun) {}
+
+    void StatusChanged(const std::string&) override {}
+    // An unattended run waits for nobody: what the window shows in a message box is told.
+    void Message(const std::string& text) override { Tell(environment_, text); }
+    void PassStarted(std::size_t resolution) override { environment_.Out(PassLine(resolution)); }
+    void PassRead(const record::Pass& pass) override {
+        for (const record::DemoResult& result : pass.results) environment_.Out(ResultLine(result));
+        ++passesRead_;
+        const int left = plannedRuns * passesPerRun_ - passesRead_;
+        if (left > 0) {
+            const double perPass = sys::SecondsBetween(start_, clock_.Now()) / passesRead_;
+            environment_.Out(TimeLeftLine(perPass * left));
+        }
+    }
+    void Ended(const BenchmarkEnd& end) override {
+        outcome = end.outcome;
+        status = end.status;
+        reportPath = end.reportPath;
+        passesStarted = end.passesStarted;
+    }
+
+    int plannedRuns = 1;
+    Outcome outcome = Outcome::Complete;
+    std::string status;
+    std::string reportPath;
+    int passesStarted = 0;
+
+private:
+    Environment& environment_;
+    sys::Clock& clock_;
+    sys::LocalTime start_;
+    int passesPerRun_;
+    int passesRead_ = 0;
+};
+
+int TickedResolutions(const BenchmarkPlan& plan) {
+    int n = 0;
+    for (bool ticked : plan.resolutions) n += ticked ? 1 : 0;
+    return n;
+}
+
+// Handles the engine's events until its benchmark has ended; false when the user interrupted first.
+bool WaitForEnd(const BenchmarkEngine& engine, void* interrupt) {
+    for (;;) {
+        sys::ProcessPendingMessages();
+        if (!engine.Running()) return true;
+        if (sys::WaitForMessagesOr(interrupt, kWaitSliceMs)) return false;
+    }
+}
+
+}  // namespace
+
+SeriesResult RunSeries(const BenchmarkPlan& plan, const RunOptions& options, Services& services,
+                       Environment& environment) {
+    ConsoleListener listener(environment, *services.clock, TickedResolutions(plan));
+    void* interrupt = environment.InterruptEvent();
+    BenchmarkEngine* running = nullptr;
+    EngineServices engineServices;
+    engineServices.launcher = services.launcher;
+    engineServices.clock = services.clock;
+    // An interrupt during a pause between passes takes the window's Cancel path.
+    engineServices.pause = [pause = services.pause, interrupt, &running](unsigned ms) {
+        pause(ms);
+        if (running != nullptr && Signalled(interrupt)) running->Cancel();
+    };
+    engineServices.processMessages = [] { sys::ProcessPendingMessages(); };
+    engineServices.exeFolder = services.exeFolder;
+    BenchmarkEngine engine(engineServices, listener);
+    running = &engine;
+    services.launcher->SetOnTerminate([&engine](unsigned long exitCode) { engine.BatchEnded(exitCode); });
+
+    SeriesResult result;
+    int planned = options.repeat;
+    std::string nextRunLine = RunLine(1, planned);
+    for (int run = 1; run <= planned; ++run) {
+        environment.Out(nextRunLine);
+        listener.plannedRuns = planned;
+        engine.Start(plan);
+        if (run == 1) result.startTimeText = engine.State().StartTimeText;
+        if (!WaitForEnd(engine, interrupt)) {
+            engine.Interrupt(kInterruptedText);
+            result.runs.push_back(engine.LastBenchmark());
+            result.interrupted = true;
+            break;
+        }
+        if (!listener.reportPath.empty()) {
+            result.reports.push_back(listener.reportPath);
+            environment.Out("  Report: " + listener.reportPath + "\n");
+        }
+        if (listener.passesStarted == 0) {
+            // The engine's own words, when it had any; a set-up failure was told already.
+            if (!listener.status.empty()) Tell(environment, listener.status);
+            result.exitCode = kExitNotStarted;
+            break;
+        }
+        record::Benchmark benchmark = engine.LastBenchmark();
+        if (Signalled(interrupt)) {
+            if (listener.outcome == Outcome::Cancelled) benchmark.stopped = kInterruptedText;
+            result.runs.push_back(benchmark);
+            result.interrupted = true;
+            break;
+        }
+        result.runs.push_back(benchmark);
+        if (listener.outcome == Outcome::Stopped) {
+            Tell(environment, listener.status);
+            result.exitCode = kExitStopped;
+            break;
+        }
+        if (listener.status != kStatusSuccess) environment.Out("  " + listener.status + "\n");
+
+        nextRunLine = RunLine(run + 1, planned);
+        if (run == planned && options.maxRepeat && run < *options.maxRepeat) {
+            const Spread spread = WidestSpread(record::Summarize(record::RecordOfBenchmarks(result.runs)));
+            if (spread.rsdPercent > options.maxRsd) {
+                ++planned;
+                nextRunLine = ExtraRunLine(run + 1, *options.maxRepeat, spread.where, spread.rsdPercent, options.maxRsd);
+            }
+        }
+    }
+    running = nullptr;
+    services.launcher->SetOnTerminate(nullptr);
+    engine.LetGo();
+    return result;
+}
+
+}  // namespace fw::cli

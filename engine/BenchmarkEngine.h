@@ -1,0 +1,122 @@
+// The benchmark engine: runs one benchmark at a time from a plan to its report. It prepares the
+// game's configuration, runs each ticked resolution's pass (a launch script of game command
+// lines run through the launcher), reads each pass's figures from the game's log into the report
+// and the benchmark's record, and saves the report. It tells its listener what happens; it knows
+// nothing of windows or consoles.
+//
+// One thread: Start returns once the first pass is running, and each pass's end arrives through
+// BatchEnded (the driver routes the launcher's end event there), which starts the next pass.
+//
+//   engine/BenchmarkStart.cpp   Start, CountSelections, the plan and the choices it records
+//   engine/Configuration.cpp    PrepareConfigurationSet, the renderer, WriteLaunchScript
+//   engine/PassChain.cpp        the passes, BatchEnded, Cancel, Interrupt, how a benchmark ends
+//   engine/PassResults.cpp      ClearGameLogs, ReadPassResults
+//   engine/ReportSteps.cpp      StartReport, AddPassHeading, FinishReport
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/BenchmarkListener.h"
+#include "engine/BenchmarkPlan.h"
+#include "engine/EngineServices.h"
+#include "engine/RunState.h"
+#include "record/Benchmark.h"
+#include "sys/Status.h"
+
+namespace fw {
+
+class BenchmarkEngine {
+public:
+    // Every service but `repaint` must be given.
+    BenchmarkEngine(EngineServices services, BenchmarkListener& listener);
+    BenchmarkEngine(const BenchmarkEngine&) = delete;
+    BenchmarkEngine& operator=(const BenchmarkEngine&) = delete;
+
+    // Starts a benchmark of `plan`. When nothing is ticked, or the start fails, it has ended
+    // (and said so) before this returns; otherwise the first pass runs.
+    void Start(const BenchmarkPlan& plan);
+    // The end of the running pass's batch (the launcher's terminate event).
+    void BatchEnded(unsigned long exitCode);
+    // Asks the benchmark to stop after the running pass: it ends as cancelled, without a report.
+    void Cancel();
+    // Ends the running pass's game runs at once and the benchmark with them, without a report;
+    // `why` goes into its record.
+    void Interrupt(const std::string& why);
+    // From now on no launcher event is handled: a benchmark still running is left to itself.
+    void LetGo();
+
+    bool Running() const { return running_; }
+    const RunState& State() const { return state_; }
+    // What the running (or the last) benchmark measured, for its record.
+    const record::Benchmark& LastBenchmark() const { return lastBenchmark_; }
+
+    // --- The steps of a start and a pass, for Start and the pass chain (and each on its own) ---
+    // Takes the plan's game folders and choices, as a start does first.
+    void TakePlan(const BenchmarkPlan& plan);
+    // Notes the moment of the start: the report's name and first lines give it.
+    void StampStart();
+    void CountSelections();
+    void ClearGameLogs();
+    void PrepareConfigurationSet();
+    sys::Status WriteLaunchScript();  // the failure, if the script cannot be written
+    void StartReport();
+    void AddPassHeading(int resolutionIndex);
+    void ReadPassResults();
+    void FinishReport();
+
+private:
+    // The counters, flags and record of a new benchmark.
+    void ResetRun();
+    // Checks the game's folders and program and writes the exec scripts; the status that ends
+    // the start when something is missing or cannot be written, else empty.
+    std::string ProvideGameFiles();
+    // Writes the chosen renderer into the two game templates and notes its name.
+    void ApplyRenderDevice(sys::TextLines& maxGame, sys::TextLines& minGame);
+    // Notes the choices the benchmark runs with and what it runs on, for its record.
+    void NoteChoices();
+    // Starts the pass of the first ticked resolution at or above `index`; false when none
+    // started (nothing ticked there, or the benchmark had to end).
+    bool StartPassFrom(int index);
+    bool RunPass(int index);
+    // Ends a benchmark that cannot go on, or was cancelled, without a report.
+    void EndBenchmark(const std::string& status, Outcome outcome);
+    // Ends a benchmark whose start failed after the message that says why: the status stays.
+    void EndSetup(const std::string& reason);
+    // Stops a benchmark that cannot go on for `cause`: once its report is begun, the passes
+    // already read are kept in a finished report that says where and why it stopped.
+    void StopBenchmark(const std::string& cause);
+    // Adds the notes on what went wrong along the way, then finishes the report.
+    void FinishBenchmarkReport();
+    // The status at the end of a benchmark that ran all its passes.
+    std::string EndStatus() const;
+    // Notes a problem that did not stop the benchmark, once, for the report.
+    void AddNote(const std::string& note);
+    void Tell(const std::string& status);
+    void Repaint();
+    void Ended(Outcome outcome, const std::string& status, const std::string& reason);
+
+    EngineServices services_;
+    BenchmarkListener& listener_;
+    BenchmarkPlan plan_;
+    RunState state_;
+    record::Benchmark lastBenchmark_;
+
+    bool running_ = false;                     // from the start until it has ended
+    bool letGo_ = false;                       // no launcher event is handled any more
+    std::optional<record::Pass> startedPass_;  // the pass whose batch runs: its resolution and start
+    int passesStarted_ = 0;
+    std::uint64_t passLogOffset_ = 0;          // size of a frame-rate log left over when the pass began
+    unsigned gameRunLimitSeconds_ = 0;         // of this benchmark; 0: no limit
+    int runsEnded_ = 0;                        // game runs ended at the time limit in this benchmark
+    bool logKept_ = false;                     // the frame-rate log could not be deleted after a pass
+    bool logUnread_ = false;                   // the frame-rate log of a pass could not be read
+    bool reportStarted_ = false;               // the report is begun and its passes may start
+    std::string reportPath_;                   // where the report went
+    std::string status_;                       // the last status told
+    std::vector<std::string> benchmarkNotes_;  // for the report, in the order they arose
+};
+
+}  // namespace fw

@@ -1,0 +1,52 @@
+// What a benchmark tells whoever drives it, as it happens: the window turns it into its status
+// line, its covering panel and its message boxes; the command line into printed lines and an
+// exit code.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "record/Benchmark.h"
+
+namespace fw {
+
+// How a benchmark ended.
+enum class Outcome {
+    Complete,     // every ticked demo of every pass has a figure
+    Incomplete,   // all passes ran, but some demo has no figure
+    Stopped,      // it ended before its last pass, or could not start: `reason` says why
+    Cancelled,    // the user asked to cancel between passes
+    Interrupted,  // its driver ended it at once (the command line's Ctrl+C)
+};
+
+struct BenchmarkEnd {
+    Outcome outcome = Outcome::Complete;
+    std::string status;      // the status line's text at the end; empty when it was left as it was
+    std::string reason;      // for Stopped: the cause in words
+    std::string reportPath;  // where the report went; empty when none was written
+    int passesStarted = 0;   // passes whose game runs were started
+    const record::Benchmark* benchmark = nullptr;  // what it measured; valid during the call
+};
+
+class BenchmarkListener {
+public:
+    virtual ~BenchmarkListener() = default;
+    // The status line's text.
+    virtual void StatusChanged(const std::string& text) = 0;
+    // A message the user must read, such as a file that cannot be written (the window's message box).
+    virtual void Message(const std::string& text) = 0;
+    // The custom demo's file does not exist: it is not run, and the box should say so.
+    virtual void CustomDemoMissing() {}
+    // A pass's game runs were started.
+    virtual void PassStarted(std::size_t resolution) { (void)resolution; }
+    // A pass's figures were read from the log.
+    virtual void PassRead(const record::Pass& pass) { (void)pass; }
+    // The passes are over: what follows is the report. The window uncovers its controls here.
+    virtual void PassesOver() {}
+    // The report was saved there; the window opens it.
+    virtual void ReportSaved(const std::string& path) { (void)path; }
+    // The benchmark has ended; nothing more is told of it.
+    virtual void Ended(const BenchmarkEnd& end) = 0;
+};
+
+}  // namespace fw

@@ -1,0 +1,182 @@
+#include "engine/BenchmarkStart.h"
+
+#include <stdexcept>
+
+#include "engine/BenchmarkEngine.h"
+#include "engine/LaunchScript.h"
+#include "engine/PassChain.h"
+#include "game/GameFiles.h"
+#include "game/Renderers.h"
+#include "results/LogReader.h"
+#include "results/Report.h"
+#include "results/RunRecordFiles.h"
+#include "sys/Files.h"
+
+namespace fw {
+
+std::string MissingFolderText(const std::string& folder) {
+    return "Nothing was started: the folder " + folder + " does not exist.";
+}
+
+std::string MissingProgramText(const std::string& program) {
+    return "Nothing was started: the game's program " + program + " does not exist.";
+}
+
+namespace {
+
+// Writes an exec script unless one exists: edits made to it by hand survive.
+sys::Status ProvideExecScript(const std::string& path, const char* text) {
+    if (sys::FileExists(path)) return sys::Status::Ok();
+    return sys::WriteFileReplacing(path, text);
+}
+
+// An engine without one of its services could only fail later, somewhere deep in a pass.
+const EngineServices& Checked(const EngineServices& s) {
+    if (s.launcher == nullptr || s.clock == nullptr || !s.pause || !s.processMessages) {
+        throw std::invalid_argument("BenchmarkEngine needs a launcher, a clock, pauses and message handling");
+    }
+    return s;
+}
+
+}  // namespace
+
+void RemoveGeneratedFiles(const std::string& systemDir, const std::string& stuffDir) {
+    if (systemDir.empty() || stuffDir.empty()) return;
+    // In the order they are removed, each joined to its folder the way its writer joins it.
+    const std::string generated[] = {
+        systemDir + kLaunchScriptName,
+        ExecScriptPath(stuffDir, kBotmatchExecFile),
+        ExecScriptPath(stuffDir, kFlybyExecFile),
+        stuffDir + kMaxDetailIni,
+        stuffDir + kMaxDetailUserIni,
+        stuffDir + kMinDetailIni,
+        stuffDir + kMinDetailUserIni,
+    };
+    for (const std::string& path : generated) {
+        if (sys::FileExists(path)) sys::RemoveFile(path);
+    }
+}
+
+BenchmarkEngine::BenchmarkEngine(EngineServices services, BenchmarkListener& listener)
+    : services_(Checked(services)), listener_(listener) {}
+
+void BenchmarkEngine::TakePlan(const BenchmarkPlan& plan) {
+    plan_ = plan;
+    const GameFolders folders = FoldersOfGame(plan.gameDir);
+    state_.GameDir = folders.root;
+    state_.SystemDir = folders.system;
+    state_.StuffDir = folders.stuff;
+}
+
+void BenchmarkEngine::StampStart() {
+    sys::Clock& clock = *services_.clock;
+    state_.StartTime = clock.Now();
+    const std::string timeText = clock.LongTimeText(*state_.StartTime);
+    state_.StartStamp = clock.ShortDateText(*state_.StartTime) + " " + timeText;
+    state_.StartTimeText = ReportTimeText(timeText);
+}
+
+void BenchmarkEngine::CountSelections() {
+    for (bool ticked : plan_.resolutions) state_.ResolutionCount += ticked ? 1 : 0;
+    for (bool ticked : plan_.demos) state_.DemoCount += ticked ? 1 : 0;
+    if (!plan_.customDemoPath.empty() && plan_.customDemoTicked && sys::FileExists(plan_.customDemoPath)) {
+        ++state_.DemoCount;
+    }
+}
+
+void BenchmarkEngine::NoteChoices() {
+    record::Choices& c = lastBenchmark_.choices;
+    const bool rendererChosen = plan_.renderer >= 0 && plan_.renderer < static_cast<int>(kRendererCount);
+    c.renderer = rendererChosen ? kRenderers[static_cast<size_t>(plan_.renderer)].itemText : "";
+    const bool detailChosen = plan_.detail >= 0 && plan_.detail < static_cast<int>(kDetailCount);
+    c.detail = detailChosen ? kDetailLevels[static_cast<size_t>(plan_.detail)].itemText : "";
+    c.customIniPath = plan_.detail == kDetailCustom ? plan_.customIniPath : std::string();
+    c.botCount = plan_.botCount;
+    c.demos = plan_.demos;
+    c.resolutions = plan_.resolutions;
+    NoteMachineFacts(lastBenchmark_, state_.GameDir, state_.SystemDir);
+}
+
+void BenchmarkEngine::ResetRun() {
+    state_.CancelRequested = false;
+    state_.ResolutionCount = 0;
+    state_.DemoCount = 0;
+    state_.PassesDone = 0;
+    state_.SetupFailed = false;
+
+    lastBenchmark_ = record::Benchmark{};
+    lastBenchmark_.started = *state_.StartTime;
+    startedPass_.reset();
+    passesStarted_ = 0;
+    passLogOffset_ = 0;
+    runsEnded_ = 0;
+    logKept_ = false;
+    logUnread_ = false;
+    reportStarted_ = false;
+    reportPath_.clear();
+    status_.clear();
+    benchmarkNotes_.clear();
+}
+
+std::string BenchmarkEngine::ProvideGameFiles() {
+    // The tool creates none of the game's folders; a start without them could only fail later.
+    for (const std::string* folder : {&state_.SystemDir, &state_.StuffDir}) {
+        if (!sys::DirectoryExists(*folder)) return MissingFolderText(*folder);
+    }
+    const std::string program = state_.SystemDir + kGameProgramName;
+    if (!sys::FileExists(program)) return MissingProgramText(program);
+
+    const std::string script = state_.SystemDir + kLaunchScriptName;
+    if (sys::FileExists(script)) {
+        if (sys::Status s = sys::RemoveFile(script); !s) return StoppedText(s.message());
+    }
+    for (auto [file, text] : {std::pair{kBotmatchExecFile, kBotmatchExecText}, std::pair{kFlybyExecFile, kFlybyExecText}}) {
+        if (sys::Status s = ProvideExecScript(ExecScriptPath(state_.StuffDir, file), text); !s) {
+            return StoppedText(s.message());
+        }
+    }
+    return std::string();
+}
+
+void BenchmarkEngine::Start(const BenchmarkPlan& plan) {
+    running_ = true;
+    TakePlan(plan);
+    StampStart();
+    ResetRun();
+
+    ClearGameLogs();
+    CountSelections();
+    if (state_.DemoCount == 0 || state_.ResolutionCount == 0) {
+        EndSetup("no demo or no resolution is ticked.");
+        return;
+    }
+    if (const std::string failure = ProvideGameFiles(); !failure.empty()) {
+        EndBenchmark(failure, Outcome::Stopped);
+        return;
+    }
+
+    PrepareConfigurationSet();
+    NoteChoices();
+    services_.pause(kPauseAfterSetup);
+    StartReport();
+
+    if (!plan_.customDemoPath.empty() && !sys::FileExists(plan_.customDemoPath)) {
+        plan_.customDemoTicked = false;
+        plan_.customDemoPath = kCustomDemoMissing;
+        listener_.CustomDemoMissing();
+    }
+
+    if (state_.SetupFailed) {
+        EndSetup("the configuration could not be prepared; the message said why.");
+        return;
+    }
+    // A game run that hangs costs only its own figure: it is ended at the limit.
+    gameRunLimitSeconds_ = plan_.demoSecondsLimit;
+    services_.launcher->SetChildTimeLimit(gameRunLimitSeconds_ * 1000ull);
+    // What each game run adds to the log is told apart by the log's size at its start and end.
+    services_.launcher->SetWatchedFile(state_.GameDir + kFrameRateLogName);
+    reportStarted_ = true;
+    StartPassFrom(0);
+}
+
+}  // namespace fw

@@ -1,0 +1,288 @@
+#include "engine/PassChain.h"
+
+#include <string>
+
+#include "engine/BenchmarkEngine.h"
+#include "engine/BenchmarkStart.h"
+#include "engine/LaunchScript.h"
+#include "game/GameFiles.h"
+#include "game/Resolutions.h"
+#include "record/FromBenchmark.h"
+#include "results/LogReader.h"
+#include "sys/Files.h"
+#include "sys/MessageLoop.h"
+#include "text/Html.h"
+
+namespace fw {
+
+namespace {
+constexpr int kLastResolution = static_cast<int>(kResolutionCount) - 1;
+// How long the game's processes may take to go after they were told to end.
+constexpr unsigned kEndWaitMs = 10000;
+}  // namespace
+
+std::string StoppedText(const std::string& cause) { return "The benchmark stopped: " + cause; }
+
+std::string UnknownWidthCause(const std::string& width, const std::string& iniPath) {
+    return "the game left the width \"" + width + "\" in " + iniPath + ", which is none of the five resolutions.";
+}
+
+std::string UnknownWidthText(const std::string& width, const std::string& iniPath) {
+    return StoppedText(UnknownWidthCause(width, iniPath));
+}
+
+std::string NoResolutionLeftCause(const std::string& width, int passesLeft) {
+    return "no ticked resolution is left after the " + width + " pass, yet " + std::to_string(passesLeft) +
+           (passesLeft == 1 ? " pass remains." : " passes remain.");
+}
+
+std::string NoResolutionLeftText(const std::string& width, int passesLeft) {
+    return StoppedText(NoResolutionLeftCause(width, passesLeft));
+}
+
+std::string StoppedReportLine(const std::string& afterPass, const std::string& cause) {
+    const std::string where = afterPass.empty() ? "before its first pass" : "after the " + afterPass + " pass";
+    return "<b>The benchmark stopped " + where + ":</b> " + text::EscapeHtml(cause) + "<br><br>";
+}
+
+namespace {
+std::string Runs(int n) { return n == 1 ? "1 game run" : std::to_string(n) + " game runs"; }
+std::string WasEnded(int n, unsigned limitSeconds) {
+    return " did not finish within " + std::to_string(limitSeconds) +
+           " seconds and " + (n == 1 ? "was" : "were") + " ended.";
+}
+}  // namespace
+
+std::string NoFiguresText(const std::string& gameProgram) {
+    return "The benchmark ended without results: the game logged no figure. Is " + gameProgram +
+           " the game, and does it run?";
+}
+
+std::string NoFiguresEndedText(int runsEnded, unsigned limitSeconds) {
+    return "The benchmark ended without results: " + Runs(runsEnded) + WasEnded(runsEnded, limitSeconds);
+}
+
+std::string RunsEndedText(int runsEnded, unsigned limitSeconds) {
+    return "The benchmark ended, but " + Runs(runsEnded) + WasEnded(runsEnded, limitSeconds);
+}
+
+std::string ReportNoteLine(const std::string& note) { return "Note: " + text::EscapeHtml(note) + "<br><br>"; }
+
+bool BenchmarkEngine::StartPassFrom(int index) {
+    for (int i = index; i <= kLastResolution; ++i) {
+        if (plan_.resolutions[static_cast<size_t>(i)]) return RunPass(i);
+    }
+    return false;
+}
+
+bool BenchmarkEngine::RunPass(int index) {
+    const Resolution& resolution = kResolutions[static_cast<size_t>(index)];
+    Tell(state_.RendererName + resolution.statusText);
+    Repaint();
+
+    const std::string script = state_.SystemDir + kLaunchScriptName;
+    if (sys::FileExists(script)) {
+        if (sys::Status s = sys::RemoveFile(script); !s) {
+            StopBenchmark(s.message());
+            return false;
+        }
+    }
+
+    if (!state_.GameIni || !state_.UserIni) {
+        StopBenchmark("no configuration files were chosen.");
+        return false;
+    }
+    for (sys::IniFile* ini : {&*state_.GameIni, &*state_.UserIni}) {
+        sys::Status s = ini->WriteString(kViewportSection, kViewportXKey, resolution.widthText);
+        if (s) s = ini->WriteString(kViewportSection, kViewportYKey, resolution.heightText);
+        if (!s) {
+            StopBenchmark(s.message());
+            return false;
+        }
+    }
+
+    if (sys::Status s = WriteLaunchScript(); !s) {
+        StopBenchmark(s.message());
+        return false;
+    }
+    const size_t reportLinesBefore = state_.ReportLines.Count();
+    AddPassHeading(index);
+    services_.pause(kPauseBeforeRun);
+
+    // A log the system would not let go of still holds earlier blocks: this pass reads only
+    // what the game adds after this point.
+    passLogOffset_ = sys::FileSize(state_.GameDir + kFrameRateLogName).value_or(0);
+    record::Pass started;
+    started.resolution = static_cast<size_t>(index);
+    started.start = services_.clock->Now();
+    if (sys::Status s = services_.launcher->Run(script, state_.SystemDir); !s) {
+        // The heading of a pass that never ran does not belong in the report.
+        while (state_.ReportLines.Count() > reportLinesBefore) state_.ReportLines.Delete(state_.ReportLines.Count() - 1);
+        StopBenchmark(s.message());
+        return false;
+    }
+    startedPass_ = started;
+    ++passesStarted_;
+    listener_.PassStarted(started.resolution);
+    return true;
+}
+
+void BenchmarkEngine::Tell(const std::string& status) {
+    status_ = status;
+    listener_.StatusChanged(status);
+}
+
+void BenchmarkEngine::Repaint() {
+    if (services_.repaint) services_.repaint();
+}
+
+void BenchmarkEngine::Ended(Outcome outcome, const std::string& status, const std::string& reason) {
+    running_ = false;
+    BenchmarkEnd end;
+    end.outcome = outcome;
+    end.status = status;
+    end.reason = reason;
+    end.reportPath = reportPath_;
+    end.passesStarted = passesStarted_;
+    end.benchmark = &lastBenchmark_;
+    listener_.Ended(end);
+}
+
+void BenchmarkEngine::EndBenchmark(const std::string& status, Outcome outcome) {
+    lastBenchmark_.ended = services_.clock->Now();
+    lastBenchmark_.stopped = status;
+    reportStarted_ = false;
+    Tell(status);
+    listener_.PassesOver();
+    Repaint();
+    Ended(outcome, status, outcome == Outcome::Stopped ? status : std::string());
+}
+
+void BenchmarkEngine::EndSetup(const std::string& reason) {
+    listener_.PassesOver();
+    Ended(Outcome::Stopped, std::string(), reason);
+}
+
+void BenchmarkEngine::StopBenchmark(const std::string& cause) {
+    if (!reportStarted_) {
+        EndBenchmark(StoppedText(cause), Outcome::Stopped);
+        return;
+    }
+    // What the passes before the stop measured is kept: the report is finished as usual, with
+    // a line that says where and why it stopped.
+    std::string afterPass;
+    if (!lastBenchmark_.passes.empty()) {
+        const Resolution& r = kResolutions[lastBenchmark_.passes.back().resolution];
+        afterPass = std::string(r.widthText) + "\xD7" + r.heightText;
+    }
+    state_.ReportLines.Add(StoppedReportLine(afterPass, cause));
+    lastBenchmark_.stopped = StoppedText(cause);
+    listener_.PassesOver();
+    Tell(StoppedText(cause));
+    Repaint();
+    FinishBenchmarkReport();
+    Ended(Outcome::Stopped, StoppedText(cause), cause);
+}
+
+void BenchmarkEngine::FinishBenchmarkReport() {
+    for (const std::string& note : benchmarkNotes_) state_.ReportLines.Add(ReportNoteLine(note));
+    reportStarted_ = false;
+    FinishReport();
+}
+
+std::string BenchmarkEngine::EndStatus() const {
+    bool anyResult = false;
+    bool anyFigure = false;
+    for (const record::Pass& pass : lastBenchmark_.passes) {
+        for (const record::DemoResult& result : pass.results) {
+            anyResult = true;
+            anyFigure = anyFigure || result.figure.has_value();
+        }
+    }
+    if (anyResult && !anyFigure) {
+        if (runsEnded_ > 0) return NoFiguresEndedText(runsEnded_, gameRunLimitSeconds_);
+        if (logUnread_) return kNoFiguresLogUnreadText;
+        return NoFiguresText(state_.SystemDir + kGameProgramName);
+    }
+    if (runsEnded_ > 0) return RunsEndedText(runsEnded_, gameRunLimitSeconds_);
+    if (logKept_) return kLogKeptText;
+    return kStatusSuccess;
+}
+
+void BenchmarkEngine::BatchEnded(unsigned long /*exitCode: a failed game run shows in its log*/) {
+    if (letGo_ || !running_) return;
+    state_.CurrentResolution =
+        state_.GameIni ? state_.GameIni->ReadString(kViewportSection, kViewportXKey, state_.CurrentResolution)
+                       : state_.CurrentResolution;
+
+    const int ended = ResolutionIndexOfWidth(state_.CurrentResolution);
+    if (ended < 0) {
+        // The pass ran as it was started; what it measured is kept before the benchmark stops.
+        if (state_.LogsCleared) ReadPassResults();
+        StopBenchmark(UnknownWidthCause(state_.CurrentResolution, state_.GameIni ? state_.GameIni->Path() : ""));
+        return;
+    }
+
+    ++state_.PassesDone;
+    if (state_.LogsCleared) ReadPassResults();
+    const bool passesRemain = state_.PassesDone != state_.ResolutionCount;
+
+    if (ended < kLastResolution && passesRemain) {
+        if (!state_.CancelRequested) Tell(kStatusSuccess);
+        services_.pause(kPauseAfterPass);
+        Repaint();
+        // A click on Cancel made during the pass or the pause takes effect here.
+        services_.processMessages();
+        if (letGo_) return;
+        services_.pause(kPauseBeforeNextPass);
+        if (state_.CancelRequested) {
+            EndBenchmark(kStatusInterrupted, Outcome::Cancelled);
+            return;
+        }
+        if (!StartPassFrom(ended + 1) && running_) {
+            StopBenchmark(NoResolutionLeftCause(state_.CurrentResolution, state_.ResolutionCount - state_.PassesDone));
+        }
+        return;
+    }
+
+    if (ended == kLastResolution) {
+        if (!state_.CancelRequested) Tell(kStatusSuccess);
+        Repaint();
+    }
+    if (!passesRemain && state_.LogsCleared) {
+        listener_.PassesOver();
+        const std::string status = EndStatus();
+        Tell(status);
+        Repaint();
+        FinishBenchmarkReport();
+        const bool complete = record::OutcomeOf({lastBenchmark_}) == record::kOutcomeComplete;
+        Ended(complete ? Outcome::Complete : Outcome::Incomplete, status, std::string());
+    } else if (passesRemain) {
+        // The 1600 pass ended, but the count says more should have run: nothing can follow it.
+        StopBenchmark(NoResolutionLeftCause(state_.CurrentResolution, state_.ResolutionCount - state_.PassesDone));
+    }
+}
+
+void BenchmarkEngine::Cancel() { state_.CancelRequested = true; }
+
+void BenchmarkEngine::Interrupt(const std::string& why) {
+    if (!running_) return;
+    // The batch's end that follows is no pass's end.
+    running_ = false;
+    services_.launcher->EndRun();
+    sys::PumpMessagesUntil([this] { return !services_.launcher->Running(); }, kEndWaitMs);
+    startedPass_.reset();
+    reportStarted_ = false;
+    lastBenchmark_.ended = services_.clock->Now();
+    lastBenchmark_.stopped = why;
+    Ended(Outcome::Interrupted, status_, why);
+}
+
+void BenchmarkEngine::LetGo() {
+    letGo_ = true;
+    state_.GameIni.reset();
+    state_.UserIni.reset();
+    state_.ReportLines.Clear();
+}
+
+}  // namespace fw

@@ -1,0 +1,45 @@
+// The resolution passes: their texts, and the messages that end a benchmark which cannot go on
+// or that did not go as it should.
+#pragma once
+
+#include <string>
+
+namespace fw {
+
+inline constexpr const char* kViewportSection = "WinDrv.WindowsClient";
+inline constexpr const char* kViewportXKey = "FullscreenViewportX";
+inline constexpr const char* kViewportYKey = "FullscreenViewportY";
+
+// Status texts of the passes, exactly as shown.
+inline constexpr const char* kStatusSuccess = "The benchmarking is successfull !";
+inline constexpr const char* kStatusInterrupted = "The benchmark interrupted by the user.";
+
+// Pauses of the run chain, in milliseconds.
+inline constexpr unsigned kPauseBeforeRun = 1000;
+inline constexpr unsigned kPauseAfterPass = 5000;
+inline constexpr unsigned kPauseBeforeNextPass = 1000;
+
+// Status texts of a benchmark that had to stop, and the causes they give.
+std::string StoppedText(const std::string& cause);
+std::string UnknownWidthCause(const std::string& width, const std::string& iniPath);
+std::string UnknownWidthText(const std::string& width, const std::string& iniPath);
+std::string NoResolutionLeftCause(const std::string& width, int passesLeft);
+std::string NoResolutionLeftText(const std::string& width, int passesLeft);
+
+// The report's line that says where a stopped benchmark stopped and why: after the last pass
+// read ("800x600", with the byte 0xD7), or before its first pass when none was read.
+std::string StoppedReportLine(const std::string& afterPass, const std::string& cause);
+
+// Status texts at the end of a benchmark that did not go as it should.
+std::string NoFiguresText(const std::string& gameProgram);
+std::string NoFiguresEndedText(int runsEnded, unsigned limitSeconds);
+std::string RunsEndedText(int runsEnded, unsigned limitSeconds);
+inline constexpr const char* kNoFiguresLogUnreadText =
+    "The benchmark ended without results: the frame-rate log could not be read; see the report.";
+inline constexpr const char* kLogKeptText =
+    "The benchmark ended, but the frame-rate log could not be deleted; see the report.";
+
+// A report line noting a problem that did not stop the benchmark.
+std::string ReportNoteLine(const std::string& note);
+
+}  // namespace fw

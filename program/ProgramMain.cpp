@@ -1,0 +1,22 @@
+#include "program/ProgramMain.h"
+
+#include "app/Services.h"
+#include "app/Unit1.h"
+#include "cli/CommandLine.h"
+#include "sys/CommandLine.h"
+#include "ui/MainWindow.h"
+
+namespace fw {
+
+int ProgramMain() {
+    if (const auto arguments = sys::CommandLineArguments(); !arguments.empty()) {
+        return cli::Run(arguments, *cli::CreatePlatformEnvironment());
+    }
+    ui::InitializeApplication();
+    PlatformServices platform;
+    TForm1 Form1(platform.Get());
+    ui::MainWindow window(Form1);
+    return window.Run();
+}
+
+}  // namespace fw

@@ -1,0 +1,185 @@
+// The benchmark engine without a form: whole benchmarks against the stand-in game, each ending
+// its own way, with the status it ends on, the report's last line before its closing lines, and
+// the outcome it reports, all written out here.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/BenchmarkStart.h"
+#include "engine/PassChain.h"
+#include "support/StandInGame.h"
+#include "support/TestEngine.h"
+#include "support/TestSupport.h"
+#include "sys/MessageLoop.h"
+
+namespace fw {
+namespace {
+
+const char* OutcomeName(Outcome o) {
+    switch (o) {
+        case Outcome::Complete: return "complete";
+        case Outcome::Incomplete: return "incomplete";
+        case Outcome::Stopped: return "stopped";
+        case Outcome::Cancelled: return "cancelled";
+        case Outcome::Interrupted: return "interrupted";
+    }
+    return "?";
+}
+
+// The report's line before its closing "<p></p>"; empty when no report was written.
+std::string LastReportLine(const std::vector<std::string>& saved) {
+    if (saved.empty()) return std::string();
+    const std::vector<std::string> lines = test::SplitCrLf(test::ReadBytes(saved.back()));
+    for (size_t i = 1; i < lines.size(); ++i) {
+        if (lines[i] == "<p></p>") return lines[i - 1];
+    }
+    return "(no closing lines)";
+}
+
+TEST(Engine, EachWayABenchmarkEndsIsToldWithItsStatusReportAndOutcome) {
+    struct Case {
+        const char* name;
+        std::string control;
+        std::function<std::string(const test::StandInGame&)> status;      // exactly
+        std::function<std::string(const test::StandInGame&)> reportLine;  // empty: no report
+        const char* outcome;
+        unsigned limitSeconds = 0;
+        bool cancelAfterFirstPass = false;
+        bool interruptDuringFirstPass = false;
+    };
+    auto text = [](std::string t) { return [t](const test::StandInGame&) { return t; }; };
+    const Case cases[] = {
+        {"every demo has a figure", "[StandIn]\r\nRunTimeMs=0\r\nFigure=61.5\r\n",
+         text("The benchmarking is successfull !"), text("<hr><br>"), "complete"},
+        {"a demo without a figure", "[StandIn]\r\nRunTimeMs=0\r\n[StandIn:dm-rankin:flyby]\r\nNoBlock=1\r\n",
+         text("The benchmarking is successfull !"), text("<hr><br>"), "incomplete"},
+        {"no figure at all", "[StandIn]\r\nRunTimeMs=0\r\nNoBlock=1\r\n",
+         [](const test::StandInGame& g) {
+             return "The benchmark ended without results: the game logged no figure. Is " + g.SystemDir() +
+                    "UT2004.exe the game, and does it run?";
+         },
+         text("<hr><br>"), "incomplete"},
+        {"the game rewrites the width", "[StandIn]\r\nRunTimeMs=0\r\nRewriteWidth=999\r\n",
+         [](const test::StandInGame& g) {
+             return "The benchmark stopped: the game left the width \"999\" in " + g.StuffDir() +
+                    "MaxDetail.ini, which is none of the five resolutions.";
+         },
+         [](const test::StandInGame& g) {
+             return "<b>The benchmark stopped after the 640\xD7" "480 pass:</b> the game left the width &quot;999&quot; in " +
+                    g.StuffDir() + "MaxDetail.ini, which is none of the five resolutions.<br><br>";
+         },
+         "stopped"},
+        {"a game run ended at the limit", "[StandIn]\r\nRunTimeMs=0\r\n[StandIn:dm-rankin:flyby]\r\nHang=1\r\n",
+         text("The benchmark ended, but 2 game runs did not finish within 1 seconds and were ended."),
+         text("<hr><br>"), "incomplete", 1},
+        {"cancel between the passes", "[StandIn]\r\nRunTimeMs=0\r\n", text("The benchmark interrupted by the user."),
+         text(""), "cancelled", 0, true},
+        {"interrupted during a pass", "[StandIn]\r\nRunTimeMs=3000\r\n",
+         text("Direct3D benchmarking in progress...    Resolution: 640\xD7" "480"), text(""), "interrupted", 0, false,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::StandInGame game;
+        game.SetControl(c.control);
+        test::TestEngine t;
+        BenchmarkPlan plan = test::PlanFor(game.Root());
+        plan.demos[3] = true;  // Botmatch - Rankin
+        plan.demos[8] = true;  // Flyby - Rankin
+        plan.resolutions[0] = true;
+        plan.resolutions[1] = true;
+        plan.demoSecondsLimit = c.limitSeconds;
+        if (c.cancelAfterFirstPass) {
+            t.services.onPause = [&t](unsigned ms) {
+                if (ms == 5000) t.engine.Cancel();
+            };
+        }
+
+        if (c.interruptDuringFirstPass) {
+            t.engine.Start(plan);
+            ASSERT_TRUE(sys::PumpMessagesUntil([&game] { return !game.RunRecord().empty(); }, 30000));
+            t.engine.Interrupt("interrupted by the test");
+            EXPECT_FALSE(t.engine.Running());
+        } else {
+            ASSERT_TRUE(t.Run(plan));
+        }
+
+        ASSERT_EQ(t.listener.ends.size(), 1u);
+        const BenchmarkEnd& end = t.listener.ends[0];
+        EXPECT_STREQ(OutcomeName(end.outcome), c.outcome);
+        EXPECT_EQ(end.status, c.status(game));
+        EXPECT_EQ(LastReportLine(t.listener.reportsSaved), c.reportLine(game));
+        EXPECT_EQ(end.reportPath, t.listener.reportsSaved.empty() ? "" : t.listener.reportsSaved.back());
+        EXPECT_EQ(end.passesStarted, static_cast<int>(t.listener.passesStarted.size()));
+        EXPECT_FALSE(t.services.Get().launcher->Running()) << "nothing of the game is left running";
+    }
+}
+
+// What the engine tells its listener along a benchmark of two passes, in order.
+TEST(Engine, TellsEachPassAndItsFiguresAsTheyHappen) {
+    test::StandInGame game;
+    game.SetControl("[StandIn]\r\nRunTimeMs=0\r\n[StandIn:dm-rankin:botmatch]\r\nFigure=61.50\r\n"
+                    "[StandIn:dm-rankin:flyby]\r\nFigures=100,110\r\n");
+    test::TestEngine t;
+    BenchmarkPlan plan = test::PlanFor(game.Root());
+    plan.demos[3] = true;
+    plan.demos[8] = true;
+    plan.resolutions[1] = true;
+    plan.resolutions[2] = true;
+    ASSERT_TRUE(t.Run(plan));
+
+    EXPECT_EQ(t.listener.statuses, (std::vector<std::string>{
+                                       "Direct3D benchmarking in progress...    Resolution: 800\xD7" "600",
+                                       "The benchmarking is successfull !",
+                                       "Direct3D benchmarking in progress...    Resolution: 1024\xD7" "768",
+                                       "The benchmarking is successfull !",
+                                   }));
+    EXPECT_EQ(t.listener.passesStarted, (std::vector<size_t>{1, 2}));
+    ASSERT_EQ(t.listener.passesRead.size(), 2u);
+    for (size_t p = 0; p < 2; ++p) {
+        SCOPED_TRACE(p);
+        const record::Pass& pass = t.listener.passesRead[p];
+        EXPECT_EQ(pass.resolution, p + 1);
+        ASSERT_EQ(pass.results.size(), 2u);
+        EXPECT_EQ(pass.results[0].figure, std::optional<std::string>("61.50"));
+        EXPECT_EQ(pass.results[1].figure, std::optional<std::string>(p == 0 ? "100" : "110"));
+    }
+    EXPECT_EQ(t.listener.passesOver, 1);
+    EXPECT_EQ(t.listener.reportsSaved, std::vector<std::string>{game.Root() + "Benchmark\\Results\\result_14_35_07_.htm"});
+    EXPECT_TRUE(t.listener.messages.empty());
+    EXPECT_TRUE(test::Exists(game.Root() + "Benchmark\\Results\\result_14_35_07_.json"));
+    EXPECT_EQ(t.engine.LastBenchmark().passes.size(), 2u);
+}
+
+// The texts the status line and the report take, as the user reads them.
+TEST(Engine, StatusAndReportTextsAreExactlyThese) {
+    const std::pair<std::string, std::string> texts[] = {
+        {MissingFolderText("C:\\G\\Benchmark\\Stuff\\"),
+         "Nothing was started: the folder C:\\G\\Benchmark\\Stuff\\ does not exist."},
+        {MissingProgramText("C:\\G\\System\\UT2004.exe"),
+         "Nothing was started: the game's program C:\\G\\System\\UT2004.exe does not exist."},
+        {StoppedText("the disk is full."), "The benchmark stopped: the disk is full."},
+        {NoResolutionLeftText("1280", 1),
+         "The benchmark stopped: no ticked resolution is left after the 1280 pass, yet 1 pass remains."},
+        {NoResolutionLeftText("1600", 2),
+         "The benchmark stopped: no ticked resolution is left after the 1600 pass, yet 2 passes remain."},
+        {NoFiguresEndedText(1, 900),
+         "The benchmark ended without results: 1 game run did not finish within 900 seconds and was ended."},
+        {RunsEndedText(3, 60), "The benchmark ended, but 3 game runs did not finish within 60 seconds and were ended."},
+        {kNoFiguresLogUnreadText,
+         "The benchmark ended without results: the frame-rate log could not be read; see the report."},
+        {kLogKeptText, "The benchmark ended, but the frame-rate log could not be deleted; see the report."},
+        {StoppedReportLine("", "a <b> & \"c\""),
+         "<b>The benchmark stopped before its first pass:</b> a &lt;b&gt; &amp; &quot;c&quot;<br><br>"},
+        {ReportNoteLine("Cannot delete x"), "Note: Cannot delete x<br><br>"},
+    };
+    for (const auto& [actual, expected] : texts) EXPECT_EQ(actual, expected);
+}
+
+}  // namespace
+}  // namespace fw

@@ -1,0 +1,39 @@
+#include "support/TestEngine.h"
+
+#include "game/Renderers.h"
+#include "sys/MessageLoop.h"
+
+namespace fw::test {
+
+EngineServices EngineServicesOf(TestServices& services) {
+    Services& s = services.Get();
+    EngineServices e;
+    e.launcher = s.launcher;
+    e.clock = s.clock;
+    e.pause = s.pause;
+    e.processMessages = [] { sys::ProcessPendingMessages(); };
+    e.exeFolder = s.exeFolder;
+    return e;
+}
+
+TestEngine::TestEngine() {
+    services.Get().launcher->SetOnTerminate([this](unsigned long code) { engine.BatchEnded(code); });
+}
+
+TestEngine::~TestEngine() { services.Get().launcher->SetOnTerminate(nullptr); }
+
+bool TestEngine::Run(const BenchmarkPlan& plan, unsigned timeoutMs) {
+    engine.Start(plan);
+    return sys::PumpMessagesUntil([this] { return !engine.Running(); }, timeoutMs);
+}
+
+BenchmarkPlan PlanFor(const std::string& gameDir) {
+    BenchmarkPlan plan;
+    plan.gameDir = gameDir;
+    plan.botCount = "32";
+    plan.renderer = kRendererDirect3D;
+    plan.detail = kDetailMaximum;
+    return plan;
+}
+
+}  // namespace fw::test
