@@ -1,7 +1,7 @@
 // The program's command line: the verbs it takes, what files dropped on its icon mean, and
 // where it tells what happened. No arguments at all means the window, which is not started here.
 //
-//   framewright run [--demos LIST] [--resolutions LIST] ... [--repeat N]   (see RunOptions.h)
+//   framewright run [--demos LIST] [--resolutions LIST] ... [--repeat N]   (see RunOptions.h, RunCommand.h)
 //   framewright compare A.json B.json ... [--output PAGE.htm] [--open]
 //   framewright A.json B.json ...      (files dropped on the icon: compare, then open)
 //
@@ -39,8 +39,8 @@ public:
     virtual std::string TimeText() = 0;              // now, as a report's file name holds it
 
     // What a benchmark needs of the platform, made on first use: the launcher, registry,
-    // drives, clock, and the fixed pauses, which end early once the user interrupts. The run
-    // verb puts its own message box and shell in place of those given here.
+    // drives, file search, clock, and the fixed pauses, which end early once the user
+    // interrupts. The run verb tells on the console what the window shows in message boxes.
     virtual Services& BenchmarkServices() = 0;
     // Signalled once the user interrupts (Ctrl+C, Ctrl+Break, the console closing).
     virtual void* InterruptEvent() = 0;

@@ -27,17 +27,9 @@ std::string UnknownWidthCause(const std::string& width, const std::string& iniPa
     return "the game left the width \"" + width + "\" in " + iniPath + ", which is none of the five resolutions.";
 }
 
-std::string UnknownWidthText(const std::string& width, const std::string& iniPath) {
-    return StoppedText(UnknownWidthCause(width, iniPath));
-}
-
 std::string NoResolutionLeftCause(const std::string& width, int passesLeft) {
     return "no ticked resolution is left after the " + width + " pass, yet " + std::to_string(passesLeft) +
            (passesLeft == 1 ? " pass remains." : " passes remain.");
-}
-
-std::string NoResolutionLeftText(const std::string& width, int passesLeft) {
-    return StoppedText(NoResolutionLeftCause(width, passesLeft));
 }
 
 std::string StoppedReportLine(const std::string& afterPass, const std::string& cause) {

@@ -22,9 +22,7 @@ inline constexpr unsigned kPauseBeforeNextPass = 1000;
 // Status texts of a benchmark that had to stop, and the causes they give.
 std::string StoppedText(const std::string& cause);
 std::string UnknownWidthCause(const std::string& width, const std::string& iniPath);
-std::string UnknownWidthText(const std::string& width, const std::string& iniPath);
 std::string NoResolutionLeftCause(const std::string& width, int passesLeft);
-std::string NoResolutionLeftText(const std::string& width, int passesLeft);
 
 // The report's line that says where a stopped benchmark stopped and why: after the last pass
 // read ("800x600", with the byte 0xD7), or before its first pass when none was read.

@@ -3,6 +3,7 @@
 #include "product/MakerInfo.h"
 #include "record/Fps.h"
 #include "sys/CodePages.h"
+#include "text/Text.h"
 
 namespace fw::record {
 
@@ -15,13 +16,11 @@ std::optional<std::string> Utf8OrNone(const std::string& ansi) {
 
 // The bot count as the settings hold it ("32"); nothing unless it is a plain number.
 std::optional<int> BotCountOf(const std::string& text) {
-    if (text.empty() || text.size() > 6) return std::nullopt;
-    int n = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        n = n * 10 + (c - '0');
+    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
     }
-    return n;
+    const std::optional<long long> n = text::Integer(text);
+    return n ? std::optional<int>(static_cast<int>(*n)) : std::nullopt;
 }
 
 Settings SettingsOf(const Choices& c) {

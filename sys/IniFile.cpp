@@ -1,10 +1,9 @@
 #include "sys/IniFile.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -201,9 +200,9 @@ bool ParseInteger(const std::string& text, int& value) {
                              : (*p >= '0' && *p <= '9');
         if (!ok) return false;
     }
-    errno = 0;
-    unsigned long long magnitude = std::strtoull(digits, nullptr, base);
-    if (errno == ERANGE) return false;
+    unsigned long long magnitude = 0;
+    const char* end = s + text.size();
+    if (std::from_chars(digits, end, magnitude, base).ec != std::errc()) return false;
     if (base == 16) {
         if (magnitude > 0xFFFFFFFFull) return false;
         value = static_cast<int>(static_cast<unsigned int>(magnitude));  // 0xFFFFFFFF reads as -1

@@ -92,17 +92,6 @@ std::string TextLines::Text() const {
     return out;
 }
 
-Status TextLines::LoadFromFile(const std::string& path) {
-    std::string bytes;
-    Status s = ReadWholeFile(path, bytes);
-    if (!s) {
-        lines_.clear();
-        return s;
-    }
-    SetText(bytes);
-    return Status::Ok();
-}
-
 Status TextLines::SaveToFile(const std::string& path) const { return WriteFileReplacing(path, Text()); }
 
 }  // namespace fw::sys

@@ -1,5 +1,5 @@
-// An ordered list of 8-bit text lines, loaded from and saved to files the way the game and the
-// tool exchange them: load splits at CR LF, lone CR or lone LF and trims nothing; save writes
+// An ordered list of 8-bit text lines, made from and saved to files the way the game and the
+// tool exchange them: SetText splits at CR LF, lone CR or lone LF and trims nothing; save writes
 // every line followed by CR LF (the last one too), bytes as they are, no byte-order mark.
 #pragma once
 
@@ -38,8 +38,6 @@ public:
     // Every line followed by CR LF.
     std::string Text() const;
 
-    // Replaces the content by the file's lines. On failure the list is left empty.
-    Status LoadFromFile(const std::string& path);
     // Writes Text() to the file, replacing it as a whole (never a half-written file).
     Status SaveToFile(const std::string& path) const;
 

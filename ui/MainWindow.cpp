@@ -224,7 +224,6 @@ int MainWindow::Run() {
     return code;
 }
 
-std::string MainWindow::FontFace() const { return impl_->fonts.Face(); }
 
 const sys::Status& MainWindow::Failure() const { return impl_->failure; }
 

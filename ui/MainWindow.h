@@ -32,8 +32,6 @@ public:
     // window could not be made, says why in a message box and returns 1.
     int Run();
 
-    // The face of the window's font: "MS Sans Serif", or the stand-in used in its absence.
-    std::string FontFace() const;
     // Why there is no window (what Run shows), e.g. "The window's controls could not be
     // created: res: <the system's reason>"; ok when there is one.
     const sys::Status& Failure() const;

@@ -201,7 +201,7 @@ TEST_F(RunVerb, ExitCodesSayHowTheRunEnded) {
         {"an unknown width after a pass", "[StandIn]\r\nRunTimeMs=0\r\nRewriteWidth=999\r\n", none, {},
          cli::kExitStopped,
          [](const StandInGame& g) {
-             return UnknownWidthText("999", g.StuffDir() + kMaxDetailIni) + "\n";
+             return StoppedText(UnknownWidthCause("999", g.StuffDir() + kMaxDetailIni)) + "\n";
          },
          true},
         {"a results folder that does not exist", "", none, {"--results", "C:\\no\\such\\folder"}, cli::kExitNotStarted,

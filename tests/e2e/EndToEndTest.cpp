@@ -362,7 +362,7 @@ TEST_F(EndToEnd, GameFaultsEndWithTheWindowUsableAndNothingMeasuredLost) {
              EXPECT_EQ(r.at(14), nothing);
          }},
         {"the width rewritten", "RewriteWidth=1152\r\n", {0, 2},
-         [this] { return UnknownWidthText("1152", game.StuffDir() + "MaxDetail.ini"); },
+         [this] { return StoppedText(UnknownWidthCause("1152", game.StuffDir() + "MaxDetail.ini")); },
          [&](const std::vector<std::string>& r) {
              ASSERT_EQ(r.size(), 9u + 7u + 1u + 6u);
              EXPECT_EQ(r.at(12), figure(0)) << "the pass that ran is kept";

@@ -217,7 +217,7 @@ TEST_F(Benchmark, GameFaultsStillEndTheBenchmarkWithAUsableWindow) {
         ASSERT_TRUE(sys::PumpMessagesUntil([&f] { return !f.HidePanel.Visible(); }, 60000));
         EXPECT_EQ(svc.shell.calls.size(), c.reports);
         if (c.status.empty()) {
-            EXPECT_EQ(f.Label4.Caption(), UnknownWidthText("1152", fresh.StuffDir() + "MaxDetail.ini"));
+            EXPECT_EQ(f.Label4.Caption(), StoppedText(UnknownWidthCause("1152", fresh.StuffDir() + "MaxDetail.ini")));
         } else if (c.status == "no figure") {
             EXPECT_EQ(f.Label4.Caption(), NoFiguresText(fresh.SystemDir() + "UT2004.exe"));
         } else {
@@ -251,7 +251,7 @@ TEST_F(Benchmark, NoTickedResolutionLeftAfterTheWidthReadStopsAndKeepsWhatWasMea
         services.shell.calls.clear();
         game.SetControl(std::string("[StandIn]\r\nRunTimeMs=0\r\nFigure=33.3\r\nRewriteWidth=") + width + "\r\n");
         RunBenchmark();
-        EXPECT_EQ(form.Label4.Caption(), NoResolutionLeftText(width, 1));
+        EXPECT_EQ(form.Label4.Caption(), StoppedText(NoResolutionLeftCause(width, 1)));
         EXPECT_EQ(form.Engine().State().PassesDone, 1);
         const std::vector<std::string> lines = ReportFileLines();
         ASSERT_EQ(lines.size(), 9u + 5u + 1u + 6u);
@@ -260,7 +260,7 @@ TEST_F(Benchmark, NoTickedResolutionLeftAfterTheWidthReadStopsAndKeepsWhatWasMea
         EXPECT_EQ(lines[14], std::string("<b>The benchmark stopped after the 640\xD7" "480 pass:</b> no ticked resolution "
                                          "is left after the ") + width + " pass, yet 1 pass remains.<br><br>");
         EXPECT_EQ(lines[15], "<p></p>");
-        EXPECT_EQ(form.Engine().LastBenchmark().stopped, NoResolutionLeftText(width, 1));
+        EXPECT_EQ(form.Engine().LastBenchmark().stopped, StoppedText(NoResolutionLeftCause(width, 1)));
     }
 }
 

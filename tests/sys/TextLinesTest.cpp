@@ -6,7 +6,7 @@
 namespace fw::sys {
 namespace {
 
-TEST(TextLines, LoadSplitsAtEveryKindOfLineBreakWithoutTrimming) {
+TEST(TextLines, SplitsAtEveryKindOfLineBreakWithoutTrimming) {
     struct Case {
         std::string bytes;
         std::vector<std::string> lines;
@@ -22,30 +22,17 @@ TEST(TextLines, LoadSplitsAtEveryKindOfLineBreakWithoutTrimming) {
         {"", {}},
         {"\t\xD7 x ", {"\t\xD7 x "}},
     };
-    test::TempDir dir;
     for (const Case& c : cases) {
-        test::WriteBytes(dir / "a.txt", c.bytes);
-        TextLines lines;
-        ASSERT_TRUE(lines.LoadFromFile(dir / "a.txt"));
+        TextLines lines{"earlier"};
+        lines.SetText(c.bytes);
         EXPECT_EQ(lines.Lines(), c.lines) << "[" << c.bytes << "]";
     }
 }
 
-TEST(TextLines, LoadKeepsBytesAfterANul) {
-    test::TempDir dir;
-    test::WriteBytes(dir / "zero byte.txt", std::string("x\0y\r\nz", 6));
+TEST(TextLines, SplittingKeepsBytesAfterANul) {
     TextLines lines;
-    ASSERT_TRUE(lines.LoadFromFile(dir / "zero byte.txt"));
+    lines.SetText(std::string("x\0y\r\nz", 6));
     EXPECT_EQ(lines.Lines(), (std::vector<std::string>{std::string("x\0y", 3), "z"}));
-}
-
-TEST(TextLines, LoadOfAMissingFileFailsAndLeavesTheListEmpty) {
-    test::TempDir dir;
-    TextLines lines{"old"};
-    Status s = lines.LoadFromFile(dir / "missing.txt");
-    EXPECT_FALSE(s);
-    EXPECT_NE(s.message().find(dir / "missing.txt"), std::string::npos) << s.message();
-    EXPECT_TRUE(lines.Empty());
 }
 
 TEST(TextLines, SaveEndsEveryLineWithCrLfAndReplacesTheFile) {

@@ -126,9 +126,8 @@ TEST_F(MainWindowTest, FontIsMsSansSerifEightPointWhereInstalled) {
     ASSERT_NE(font, nullptr);
     GetObjectA(font, sizeof lf, &lf);
     EXPECT_EQ(lf.lfHeight, -11) << "8 point at 96 dots per inch";
-    EXPECT_EQ(std::string(lf.lfFaceName), window->FontFace());
     // This machine's Wine ships the face; a fallback is for systems without it.
-    EXPECT_EQ(window->FontFace(), "MS Sans Serif");
+    EXPECT_EQ(std::string(lf.lfFaceName), "MS Sans Serif");
 }
 
 struct Expected {
