@@ -30,11 +30,13 @@ void BenchmarkEngine::PrepareConfigurationSet() {
             state_.SetupFailed = true;
             bind = false;
             listener_.Message(kMessageCustomIniNotFound);
-        } else {
-            // The picked file stays untouched: the passes edit the copy. A failed copy is not
-            // reported; the game then runs with whatever copy is there.
-            sys::CopyFileReplacing(picked, set->GameIniPath);
+        } else if (sys::Status copied = sys::CopyFileReplacing(picked, set->GameIniPath); !copied) {
+            // The passes would run on an older copy, or none, under the custom level's name.
+            state_.SetupFailed = true;
+            bind = false;
+            listener_.Message(CustomIniNotCopiedMessage(copied));
         }
+        // The picked file stays untouched: the passes edit the copy.
     }
     if (bind) {
         state_.QualityLabel = set->QualityLabel;

@@ -32,6 +32,10 @@ std::string NoResolutionLeftCause(const std::string& width, int passesLeft) {
            (passesLeft == 1 ? " pass remains." : " passes remain.");
 }
 
+std::string GameFolderGoneCause(const std::string& gameDir) {
+    return "the game's folder " + gameDir + " can no longer be read.";
+}
+
 std::string StoppedReportLine(const std::string& afterPass, const std::string& cause) {
     const std::string where = afterPass.empty() ? "before its first pass" : "after the " + afterPass + " pass";
     return "<b>The benchmark stopped " + where + ":</b> " + text::EscapeHtml(cause) + "<br><br>";
@@ -203,6 +207,11 @@ std::string BenchmarkEngine::EndStatus() const {
 
 void BenchmarkEngine::BatchEnded(unsigned long /*exitCode: a failed game run shows in its log*/) {
     if (letGo_ || !running_) return;
+    // Without its folder the width read back would be nothing, and blamed on the game.
+    if (!sys::DirectoryExists(state_.GameDir)) {
+        StopBenchmark(GameFolderGoneCause(state_.GameDir));
+        return;
+    }
     state_.CurrentResolution =
         state_.GameIni ? state_.GameIni->ReadString(kViewportSection, kViewportXKey, state_.CurrentResolution)
                        : state_.CurrentResolution;

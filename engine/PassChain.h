@@ -23,6 +23,8 @@ inline constexpr unsigned kPauseBeforeNextPass = 1000;
 std::string StoppedText(const std::string& cause);
 std::string UnknownWidthCause(const std::string& width, const std::string& iniPath);
 std::string NoResolutionLeftCause(const std::string& width, int passesLeft);
+// The game's folder went away during a pass (its drive was removed or disconnected).
+std::string GameFolderGoneCause(const std::string& gameDir);
 
 // The report's line that says where a stopped benchmark stopped and why: after the last pass
 // read ("800x600", with the byte 0xD7), or before its first pass when none was read.

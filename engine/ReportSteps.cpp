@@ -34,16 +34,25 @@ void BenchmarkEngine::FinishReport() {
     const ReportSaveOutcome outcome =
         SaveReport(state_.ReportLines.Text(), folders, state_.StartTimeText, sys::WriteFileReplacing);
     reportPath_ = outcome.writtenPath;
-    // The run record goes beside the report, under the same stem; no report, no record. Its
-    // files are flushed to the disk while the page opens and the window pauses.
-    RunRecordWriter record(plan_.writeRunRecord ? outcome.writtenPath : std::string(), lastBenchmark_,
-                           sys::WriteFileReplacing);
+    // The run record goes beside the report, under the same stem; without a report, what was
+    // measured still goes where a report would have gone. Its files are flushed to the disk
+    // while the page opens and the window pauses.
+    std::string recordStem = outcome.writtenPath;
+    for (size_t i = 0; recordStem.empty() && i < folders.size(); ++i) {
+        recordStem = UnusedReportPath(folders[i], state_.StartTimeText);
+    }
+    if (!plan_.writeRunRecord) recordStem.clear();
+    RunRecordWriter record(recordStem, lastBenchmark_, sys::WriteFileReplacing);
 
     // Told before the page opens, so the message is not hidden behind the browser; a record
-    // that failed as well is told in the same message.
+    // that failed as well is told in the same message, and where it went when the report is lost.
     if (!outcome.failures.empty()) {
         std::string message = ReportSaveMessage(outcome);
-        if (!record.Failures().empty()) message += "\n\n" + RecordSaveMessage(record.Failures(), outcome.writtenPath);
+        if (!record.Failures().empty()) {
+            message += "\n\n" + RecordSaveMessage(record.Failures(), outcome.writtenPath);
+        } else if (outcome.writtenPath.empty() && !recordStem.empty()) {
+            message += "\n\n" + std::string(kRecordSavedAloneText) + "\n" + StemSiblingPath(recordStem, kRecordJsonExtension);
+        }
         listener_.Message(message);
     }
     if (!outcome.writtenPath.empty()) listener_.ReportSaved(outcome.writtenPath);

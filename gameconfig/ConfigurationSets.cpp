@@ -54,6 +54,10 @@ std::string ConfigNotWrittenMessage(const std::string& path, const sys::Status& 
     return std::string(kMessageConfigNotWritten) + "\n\n" + reason + "\n\n" + kMessageConfigNotWrittenHint;
 }
 
+std::string CustomIniNotCopiedMessage(const sys::Status& failure) {
+    return std::string(kMessageCustomIniNotCopied) + "\n\n" + failure.message() + "\n\n" + kMessageConfigNotWrittenHint;
+}
+
 std::optional<ConfigWriteFailure> WriteTemplateFiles(const std::string& stuffDir, const sys::TextLines& maxGame,
                                                      const sys::TextLines& minGame, const sys::TextLines& maxUser,
                                                      const sys::TextLines& minUser) {

@@ -20,6 +20,8 @@ inline constexpr const char* kMessageConfigNotWritten =
     "The benchmark cannot start: a configuration file could not be written.";
 inline constexpr const char* kMessageConfigNotWrittenHint =
     "Please check that the game's Benchmark\\Stuff folder exists and can be written.";
+inline constexpr const char* kMessageCustomIniNotCopied =
+    "The benchmark cannot start: the custom configuration file could not be copied for the game.";
 
 struct ConfigurationSet {
     std::string QualityLabel;  // the detail level's name in the report
@@ -37,6 +39,8 @@ std::optional<ConfigurationSet> ConfigurationSetFor(int detailIndex, const std::
 // The message shown when a configuration file cannot be written: what failed, the file and the
 // system's reason, and what to check.
 std::string ConfigNotWrittenMessage(const std::string& path, const sys::Status& failure);
+// The same when the custom configuration file cannot be copied; the failure names both files.
+std::string CustomIniNotCopiedMessage(const sys::Status& failure);
 
 }  // namespace fw
 

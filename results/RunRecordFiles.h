@@ -47,6 +47,7 @@ private:
 
 inline constexpr const char* kRecordNotSavedText = "The run record could not be saved:";
 inline constexpr const char* kRecordReportSavedText = "The report itself was saved as:";
+inline constexpr const char* kRecordSavedAloneText = "The run record of what was measured was saved as:";
 
 // The message for the user after a record save with failures; the report's path when it has one.
 std::string RecordSaveMessage(const std::vector<std::string>& failures, const std::string& reportPath);

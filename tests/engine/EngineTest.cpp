@@ -120,6 +120,30 @@ TEST(Engine, EachWayABenchmarkEndsIsToldWithItsStatusReportAndOutcome) {
     }
 }
 
+// The game's folder goes away while a pass runs (its drive is removed): the benchmark stops and
+// says which folder, instead of blaming the game for the width it cannot read.
+TEST(Engine, AGameFolderGoneDuringAPassIsNamed) {
+    test::StandInGame game;
+    game.SetControl("[StandIn]\r\nRunTimeMs=1500\r\n");
+    test::TestEngine t;
+    BenchmarkPlan plan = test::PlanFor(game.Root());
+    plan.demos[3] = true;
+    plan.resolutions[0] = true;
+    plan.resolutions[1] = true;
+    t.engine.Start(plan);
+    ASSERT_TRUE(sys::PumpMessagesUntil([&game] { return !game.RunRecord().empty(); }, 30000));
+    const std::string root = game.Root().substr(0, game.Root().size() - 1);
+    ASSERT_TRUE(MoveFileA(root.c_str(), (root + "-gone").c_str())) << GetLastError();
+    ASSERT_TRUE(sys::PumpMessagesUntil([&t] { return !t.engine.Running(); }, 30000));
+    MoveFileA((root + "-gone").c_str(), root.c_str());
+
+    ASSERT_EQ(t.listener.ends.size(), 1u);
+    EXPECT_EQ(t.listener.ends[0].outcome, Outcome::Stopped);
+    EXPECT_EQ(t.listener.ends[0].status,
+              "The benchmark stopped: the game's folder " + game.Root() + " can no longer be read.");
+    EXPECT_EQ(t.listener.passesStarted.size(), 1u);
+}
+
 // What the engine tells its listener along a benchmark of two passes, in order.
 TEST(Engine, TellsEachPassAndItsFiguresAsTheyHappen) {
     test::StandInGame game;

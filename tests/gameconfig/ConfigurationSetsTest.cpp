@@ -2,6 +2,8 @@
 // written into the Stuff folder for each renderer, and how the start stops when it cannot go on.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "gameconfig/Templates.h"
 #include "support/TestEngine.h"
 #include "support/TestSupport.h"
+#include "sys/Handle.h"
 #include "sys/Files.h"
 
 namespace fw {
@@ -205,6 +208,47 @@ TEST(PrepareConfigurationSet, MissingCustomFileStopsWithItsMessageAndWritesNothi
         EXPECT_EQ(s.QualityLabel, "High Quality");
         EXPECT_EQ(s.GameIni->Path(), bench.stuff + "MaxDetail.ini");
         EXPECT_EQ(s.RendererName, "OpenGL");
+    }
+}
+
+// A copy that fails would leave the passes running on an older copy, or none, under the custom
+// level's name: the start stops with the file and the system's reason.
+TEST(PrepareConfigurationSet, ACustomFileThatCannotBeCopiedStopsTheStart) {
+    struct Case {
+        const char* name;
+        bool lockSource;  // another program holds the user's file without sharing it
+        bool folderThere;  // a folder stands where the copy goes
+        DWORD error;
+    };
+    const Case cases[] = {
+        {"the user's file is locked", true, false, ERROR_SHARING_VIOLATION},
+        {"a folder where the copy goes", false, true, ERROR_ACCESS_DENIED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bench bench;
+        const std::string picked = bench.game / "mine.ini";
+        const std::string copy = bench.stuff + "CustomIni.ini";
+        test::WriteBytes(picked, "[WinDrv.WindowsClient]\r\nFullscreenViewportX=800\r\n");
+        if (c.folderThere) {
+            test::MakeDirs(copy);
+        } else {
+            test::WriteBytes(copy, "older copy\r\n");
+        }
+        sys::UniqueHandle held;
+        if (c.lockSource) held.reset(CreateFileA(picked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        bench.plan.detail = kDetailCustom;
+        bench.plan.customIniPath = picked;
+
+        bench.Prepare();
+
+        EXPECT_TRUE(bench.State().SetupFailed);
+        EXPECT_FALSE(bench.State().GameIni.has_value()) << "nothing is bound to the older copy";
+        EXPECT_EQ(bench.Messages(),
+                  std::vector<std::string>{
+                      "The benchmark cannot start: the custom configuration file could not be copied for the game.\n\n"
+                      "Cannot copy " + picked + " to " + copy + ": " + sys::SystemErrorText(c.error) +
+                      "\n\nPlease check that the game's Benchmark\\Stuff folder exists and can be written."});
     }
 }
 

@@ -128,6 +128,30 @@ TEST(RunRecordFiles, ReportAndRecordFailuresShareOneMessage) {
     EXPECT_TRUE(test::Exists(f.ExeFolder() / "result_14_35_07_.json"));
 }
 
+// No folder takes the report (a folder stands where each copy's temporary file goes): what was
+// measured still goes where the report would have gone, and the message says where.
+TEST(RunRecordFiles, ARecordWithoutItsReportStillGoesWhereAReportWould) {
+    FinishedEngine f;
+    f.t.services.clock.now.hour = 3;  // a name no other test's report takes in the shared temporary folder
+    const std::string name = "result_03_35_07_.htm";
+    const std::vector<std::string> folders = {f.Results(), f.ExeFolder().Path(), sys::TempFolder()};
+    for (const std::string& folder : folders) test::MakeDirs(folder + name + ".fwtmp");
+
+    f.Finish();
+    for (const std::string& folder : folders) test::RemoveTree(folder + name + ".fwtmp");
+
+    EXPECT_TRUE(f.Saved().empty());
+    const std::string json = f.Results() + "result_03_35_07_.json";
+    EXPECT_TRUE(test::Exists(json));
+    EXPECT_TRUE(test::Exists(f.Results() + "result_03_35_07_.csv"));
+    ASSERT_EQ(f.Messages().size(), 1u);
+    const std::string& message = f.Messages()[0];
+    EXPECT_EQ(message.rfind(kReportNotSavedText, 0), 0u) << message;
+    const std::string tail = std::string("\n\n") + kReportLostText + "\n\nThe run record of what was measured was saved as:\n" + json;
+    ASSERT_GT(message.size(), tail.size());
+    EXPECT_EQ(message.substr(message.size() - tail.size()), tail) << message;
+}
+
 TEST(RunRecordFiles, StemSiblings) {
     EXPECT_EQ(StemSiblingPath("C:\\R\\result_14_35_07_.htm", ".json"), "C:\\R\\result_14_35_07_.json");
     EXPECT_EQ(StemSiblingPath("C:\\R\\result_2_35_07 PM (2)_.htm", ".csv"), "C:\\R\\result_2_35_07 PM (2)_.csv");
