@@ -12,8 +12,9 @@
 namespace fw::compare {
 
 struct LoadedRecord {
-    std::string name;  // what the page calls it: its file's name, UTF-8
+    std::string name;  // its file's name, UTF-8
     record::RunRecord record;
+    std::string label;  // what the page calls it, set by hand; empty: a label made from its facts (Labels.h)
 };
 
 struct Cell {

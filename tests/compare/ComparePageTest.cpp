@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "compare/ComparePage.h"
+#include "record/RecordJson.h"
+#include "support/TestSupport.h"
 
 namespace fw {
 namespace {
@@ -134,6 +136,20 @@ TEST(ComparePage, TwoRecordsGiveABarPerRecordAndDemoInProportion) {
               std::string::npos);
     EXPECT_NE(page.find("<tr><th scope=\"row\">File</th><td>a.json</td><td>b.json</td>"), std::string::npos)
         << "a record's own name is not a difference to mark";
+}
+
+// Two records as the files hold them: a single benchmark (an older record, whose summary says 0
+// for the spread of one run) and two benchmarks of another renderer, one figure missing.
+TEST(ComparePage, TwoRecordsAreTheGoldPage) {
+    std::vector<compare::LoadedRecord> records;
+    for (const char* name : {"a.json", "b.json"}) {
+        record::RecordReading reading = record::ReadRecordJson(test::ReadBytes(test::DataFile(std::string("compare\\") + name)));
+        ASSERT_TRUE(reading.record) << name << ": " << reading.error;
+        records.push_back({name, std::move(*reading.record), ""});
+    }
+    const std::string page = compare::ComparePage(records);
+    const std::string gold = test::ReadBytes(test::DataFile("compare\\two-records.htm"));
+    EXPECT_EQ(gold, page) << test::FirstDifference(gold, page);
 }
 
 TEST(ComparePage, OneRecordAloneHasOneBarPerDemoAndNoChanges) {
