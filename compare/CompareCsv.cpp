@@ -25,7 +25,8 @@ std::string CompareCsvText(const std::vector<LoadedRecord>& records) {
         std::string lead = record::CsvTextCell(labels[i]) + "," + record::CsvTextCell(r.name) + "," +
                            record::CsvTextCell(r.record.started);
         for (const Fact* fact : machine) lead += "," + record::CsvTextCell(fact->value(r));
-        lead += "," + record::CsvTextCell(r.record.settings.renderer) + "," + record::CsvTextCell(r.record.settings.detail);
+        lead +=
+            "," + record::CsvTextCell(r.record.settings.renderer) + "," + record::CsvTextCell(r.record.settings.detail);
         for (const record::SummaryRow& row : record::Summarize(r.record)) {
             const record::Stats& s = row.stats;
             auto number = [](bool known, double value) { return known ? record::NumberText(value) : std::string(); };

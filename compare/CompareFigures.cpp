@@ -51,7 +51,9 @@ Overall OverallFigures(const ResolutionFigures& figures, size_t records) {
     overall.means.resize(records);
     std::vector<bool> present(records, false);
     for (const DemoRow& row : figures.rows) {
-        for (size_t i = 0; i < records && i < row.cells.size(); ++i) present[i] = present[i] || row.cells[i].stats.n > 0;
+        for (size_t i = 0; i < records && i < row.cells.size(); ++i) {
+            present[i] = present[i] || row.cells[i].stats.n > 0;
+        }
     }
     std::vector<const DemoRow*> common;
     for (const DemoRow& row : figures.rows) {

@@ -85,7 +85,8 @@ std::string ResolutionHeading(const ResolutionFigures& f) {
     return std::to_string(f.width) + " " + kTimes + " " + std::to_string(f.height);
 }
 
-void AppendRecordList(std::string& page, const std::vector<LoadedRecord>& records, const std::vector<std::string>& names) {
+void AppendRecordList(std::string& page, const std::vector<LoadedRecord>& records,
+                      const std::vector<std::string>& names) {
     page += "<ol class=\"records\">\n";
     for (size_t i = 0; i < records.size(); ++i) {
         const record::RunRecord& r = records[i].record;
@@ -167,13 +168,14 @@ void AppendFactsRows(std::string& page, const std::vector<LoadedRecord>& records
             if (Differs(fact, records)) {
                 differing.push_back(&fact);
             } else if (const std::string value = fact.value(records.front()); !value.empty()) {
-                shared += "<li><span class=\"muted\">" + std::string(fact.Alone()) + ":</span> " + Escape(value) + "</li>\n";
+                shared += "<li><span class=\"muted\">" + std::string(fact.Alone()) + ":</span> " + Escape(value) +
+                          "</li>\n";
             }
         }
     }
     if (!shared.empty()) {
-        page += "<p>Shared by all " + std::to_string(records.size()) + " records:</p>\n<ul class=\"shared\">\n" + shared +
-                "</ul>\n";
+        page += "<p>Shared by all " + std::to_string(records.size()) + " records:</p>\n";
+        page += "<ul class=\"shared\">\n" + shared + "</ul>\n";
     }
     page += "<p>Where they differ:</p>\n<div class=\"wide\"><table class=\"facts many\">\n<thead><tr><th>Record</th>";
     for (const Fact* fact : differing) page += "<th>" + std::string(fact->Alone()) + "</th>";
@@ -289,8 +291,9 @@ std::string RankingPage(const std::vector<LoadedRecord>& records, const PageOpti
             page += "<p class=\"over\">No demo has a figure in every record here, so there is no overall "
                     "figure.</p>\n";
         } else {
+            const size_t n = overall.demos.size();
             page += "<p class=\"over\">Geometric mean over " +
-                    (overall.demos.size() == 1 ? std::string("the demo") : "the " + std::to_string(overall.demos.size()) + " demos") +
+                    (n == 1 ? std::string("the demo") : "the " + std::to_string(n) + " demos") +
                     " that every record with figures here has: " + Escape(DemoList(overall.demos)) + ".</p>\n";
             std::vector<Ranked> entries;
             for (size_t i = 0; i < records.size(); ++i) entries.push_back({i, overall.means[i], std::nullopt, 0});

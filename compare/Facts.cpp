@@ -38,6 +38,10 @@ std::string Mode(const std::optional<sys::DisplayMode>& m) {
     return text;
 }
 
+std::string MadeBy(const record::RunRecord& r) {
+    return r.toolName.empty() ? std::string() : r.toolName + " " + r.toolVersion;
+}
+
 std::vector<FactGroup> MakeFactGroups() {
     using L = const LoadedRecord&;
     return {
@@ -47,8 +51,7 @@ std::vector<FactGroup> MakeFactGroups() {
           {"Ended", "ended", [](L r) { return r.record.ended; }},
           {"Outcome", "outcome", [](L r) { return r.record.outcome; }},
           {"Benchmarks", "benchmarks", [](L r) { return std::to_string(r.record.runs.size()); }},
-          {"Made by", "made_by",
-           [](L r) { return r.record.toolName.empty() ? std::string() : r.record.toolName + " " + r.record.toolVersion; }}}},
+          {"Made by", "made_by", [](L r) { return MadeBy(r.record); }}}},
         {"Settings", true, false,
          {{"Renderer", "renderer", [](L r) { return r.record.settings.renderer; }},
           {"Detail", "detail", [](L r) { return r.record.settings.detail; }},

@@ -11,8 +11,8 @@
 namespace fw::compare {
 
 struct Fact {
-    const char* label;  // as the page names it
-    const char* key;    // as the comparison's CSV names its column
+    const char* label;                                      // as the page names it
+    const char* key;                                        // as the comparison's CSV names its column
     std::function<std::string(const LoadedRecord&)> value;  // "" when the record lacks it
     const char* alone = nullptr;  // its name where its group's title is not beside it; nullptr: label
     const char* Alone() const { return alone != nullptr ? alone : label; }

@@ -30,7 +30,8 @@ void TellApart(const std::vector<LoadedRecord>& records, const std::vector<size_
     std::vector<std::string> values;
     for (size_t i : group) values.push_back(kFacts[fact](records[i]));
     const bool allHaveIt = std::none_of(values.begin(), values.end(), [](const std::string& v) { return v.empty(); });
-    const bool differs = std::any_of(values.begin(), values.end(), [&](const std::string& v) { return v != values[0]; });
+    const bool differs =
+        std::any_of(values.begin(), values.end(), [&](const std::string& v) { return v != values[0]; });
     if (!allHaveIt || !differs) return TellApart(records, group, fact + 1, parts, alike);
 
     std::vector<std::pair<std::string, std::vector<size_t>>> split;  // in the order values first appear

@@ -13,7 +13,7 @@ namespace {
 constexpr double kWidth = 960;
 constexpr double kLabelRight = 244;  // labels end here, right-aligned
 constexpr double kBarLeft = 252;
-constexpr double kValueRoom = 64;    // right of the longest possible bar, for its value
+constexpr double kValueRoom = 64;  // right of the longest possible bar, for its value
 constexpr double kTop = 4;
 constexpr double kRowPitch = 20;
 constexpr double kBarHeight = 14;
@@ -59,16 +59,16 @@ std::string RankingChartSvg(std::vector<Ranked> entries, const std::vector<std::
     const double rowsHeight = kRowPitch * static_cast<double>(entries.size());
     const double base = kTop + rowsHeight;
     const double height = base + kScaleHeight;
-    std::string svg = "<svg class=\"ranking" + (extraClass.empty() ? "" : " " + extraClass) + "\" viewBox=\"0 0 " + N(kWidth) + " " + N(height) + "\" role=\"img\" aria-label=\"" +
-                      Escape(title) + "\">";
+    std::string svg = "<svg class=\"ranking" + (extraClass.empty() ? "" : " " + extraClass) + "\" viewBox=\"0 0 " +
+                      N(kWidth) + " " + N(height) + "\" role=\"img\" aria-label=\"" + Escape(title) + "\">";
 
     // Scale: grid lines up through the rows, numbers below.
     svg += "<g class=\"grid\">";
     for (double v = step; v <= top + step / 2; v += step) svg += Line(x(v), kTop, x(v), base);
     svg += "</g><g class=\"axis\">" + Line(kBarLeft, kTop, kBarLeft, base) + "</g>";
     for (double v = 0; v <= top + step / 2; v += step) {
-        svg += "<text class=\"scale\" x=\"" + N(x(v)) + "\" y=\"" + N(base + 15) + "\">" +
-               Fixed(v, step < 1 ? 1 : 0) + "</text>";
+        svg += "<text class=\"scale\" x=\"" + N(x(v)) + "\" y=\"" + N(base + 15) + "\">" + Fixed(v, step < 1 ? 1 : 0) +
+               "</text>";
     }
 
     for (size_t i = 0; i < entries.size(); ++i) {

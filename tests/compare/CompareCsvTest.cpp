@@ -52,10 +52,10 @@ Table ParseCsv(const std::string& text) {
 
 TEST(CompareCsv, ReadsBackToExactlyTheFigures) {
     std::vector<compare::LoadedRecord> records = {
-        test::Record("a.json", "Direct3D",
-                     {{"1024x768", {{{"Botmatch - Rankin", 50}, {"Flyby - Torlan", 80.125}},
-                                    {{"Botmatch - Rankin", 54}}}},
-                      {"640x480", {{{"Botmatch - Rankin", 61.3}}}}}),
+        test::Record(
+            "a.json", "Direct3D",
+            {{"1024x768", {{{"Botmatch - Rankin", 50}, {"Flyby - Torlan", 80.125}}, {{"Botmatch - Rankin", 54}}}},
+             {"640x480", {{{"Botmatch - Rankin", 61.3}}}}}),
         test::Record("b, \"quoted\".json", "OpenGL", {{"1024x768", {{{"Botmatch - Rankin", 0.1 + 0.2}}}}}),
     };
     records[0].record.started = "2004-06-15T14:35:07+02:00";

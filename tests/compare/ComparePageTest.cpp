@@ -106,7 +106,8 @@ TEST(ComparePage, TwoRecordsGiveABarPerRecordAndDemoInProportion) {
 TEST(ComparePage, TwoRecordsAreTheGoldPage) {
     std::vector<compare::LoadedRecord> records;
     for (const char* name : {"a.json", "b.json"}) {
-        record::RecordReading reading = record::ReadRecordJson(test::ReadBytes(test::DataFile(std::string("compare\\") + name)));
+        const std::string text = test::ReadBytes(test::DataFile(std::string("compare\\") + name));
+        record::RecordReading reading = record::ReadRecordJson(text);
         ASSERT_TRUE(reading.record) << name << ": " << reading.error;
         records.push_back({name, std::move(*reading.record), ""});
     }

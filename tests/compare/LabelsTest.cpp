@@ -17,8 +17,13 @@ struct Facts {
     Facts(std::optional<std::string> adapter, std::optional<std::string> processor, std::string renderer,
           std::string started, std::string name = "result.json", std::string hand = "",
           std::string detail = "Maximum Details")
-        : adapter(std::move(adapter)), processor(std::move(processor)), renderer(std::move(renderer)),
-          started(std::move(started)), name(std::move(name)), hand(std::move(hand)), detail(std::move(detail)) {}
+        : adapter(std::move(adapter)),
+          processor(std::move(processor)),
+          renderer(std::move(renderer)),
+          started(std::move(started)),
+          name(std::move(name)),
+          hand(std::move(hand)),
+          detail(std::move(detail)) {}
     std::optional<std::string> adapter;
     std::optional<std::string> processor;
     std::string renderer;
@@ -60,8 +65,7 @@ TEST(Labels, TheShortestPartOfTheFactsThatTellsTheRecordsApart) {
           {"Radeon 9800 Pro", "Pentium 4 3.0 GHz", "Direct3D", t2}},
          {"Athlon XP 3200+", "Pentium 4 3.0 GHz"}},
         {"everything the same but the renderer",
-         {{"Radeon 9800 Pro", "Athlon XP 3200+", "Direct3D", t1},
-          {"Radeon 9800 Pro", "Athlon XP 3200+", "OpenGL", t2}},
+         {{"Radeon 9800 Pro", "Athlon XP 3200+", "Direct3D", t1}, {"Radeon 9800 Pro", "Athlon XP 3200+", "OpenGL", t2}},
          {"Direct3D", "OpenGL"}},
         {"everything the same: the times",
          {{"Radeon 9800 Pro", "Athlon XP 3200+", "Direct3D", t1},

@@ -23,7 +23,7 @@ struct Row {
     int record = 0;  // 1-based
     std::string label;
     double barLeft = 0;
-    double barWidth = 0;  // 0 for a record without a figure
+    double barWidth = 0;                               // 0 for a record without a figure
     std::optional<std::pair<double, double>> whisker;  // from, to
     bool missing = false;
 };
@@ -48,7 +48,8 @@ std::vector<Chart> Rankings(const std::string& page) {
         chart.classes = svg.substr(12, svg.find('"', 12) - 12);
         for (size_t row = svg.find("<g class=\"row"); row != std::string::npos;) {
             const size_t next = svg.find("<g class=\"row", row + 1);
-            const std::string part = svg.substr(row + 13, next == std::string::npos ? std::string::npos : next - row - 13);
+            const std::string part =
+                svg.substr(row + 13, next == std::string::npos ? std::string::npos : next - row - 13);
             Row r;
             std::smatch m;
             if (std::regex_search(part, m, label)) r.label = m[1];
@@ -94,7 +95,8 @@ std::vector<compare::LoadedRecord> EightCards() {
         records.push_back(Record("card" + std::to_string(k + 1) + ".json", "Direct3D", {{"1024x768", runs}}));
     }
     records.push_back(Record("card8.json", "Direct3D", {{"640x480", {{{"Botmatch - Rankin", 90}}}}}));
-    for (size_t k = 0; k < records.size(); ++k) records[k].record.system.displayAdapter = "Card " + std::to_string(k + 1);
+    for (size_t k = 0; k < records.size(); ++k)
+        records[k].record.system.displayAdapter = "Card " + std::to_string(k + 1);
     return records;
 }
 
@@ -108,8 +110,8 @@ TEST(Ranking, BarsFollowTheFiguresFastestFirstInProportion) {
 
     const struct {
         size_t chart;
-        std::vector<int> order;        // the last ones without a figure
-        std::vector<double> values;    // of those with a figure, in that order
+        std::vector<int> order;      // the last ones without a figure
+        std::vector<double> values;  // of those with a figure, in that order
         size_t missing;
     } expected[] = {
         {2, {4, 6, 2, 5, 1, 7, 3, 8}, {140, 124, 110, 90, 80, 70, 60}, 1},  // overall: 2a over the two Rankins
@@ -163,7 +165,7 @@ TEST(Ranking, FromFiveRecordsOnOrWhenAskedFor) {
         compare::View view;
         bool ranking;
     } cases[] = {
-        {4, compare::View::kAuto, false},   {5, compare::View::kAuto, true},     {8, compare::View::kAuto, true},
+        {4, compare::View::kAuto, false},    {5, compare::View::kAuto, true},    {8, compare::View::kAuto, true},
         {8, compare::View::kGrouped, false}, {1, compare::View::kRanking, true}, {2, compare::View::kRanking, true},
     };
     for (const Case& c : cases) {
@@ -205,12 +207,15 @@ TEST(Ranking, FactsOfManyRecordsARowEachAndWhatTheyShareOnce) {
     EXPECT_NE(sharedList.find("<li><span class=\"muted\">Detail:</span> Maximum Details</li>"), std::string::npos);
     EXPECT_EQ(sharedList.find("Renderer"), std::string::npos);
 
-    EXPECT_NE(page.find("<thead><tr><th>Record</th><th>File</th><th>Benchmarks</th><th>Renderer</th><th>Display adapter</th></tr>"
-                        "</thead>"),
-              std::string::npos)
+    EXPECT_NE(
+        page.find(
+            "<thead><tr><th>Record</th><th>File</th><th>Benchmarks</th><th>Renderer</th><th>Display adapter</th></tr>"
+            "</thead>"),
+        std::string::npos)
         << page.substr(page.find("<table class=\"facts many\">"));
-    EXPECT_NE(page.find("<tr><th scope=\"row\">Card 3</th><td>card3.json</td><td>1</td><td>OpenGL</td><td>Card 3</td></tr>"),
-              std::string::npos);
+    EXPECT_NE(
+        page.find("<tr><th scope=\"row\">Card 3</th><td>card3.json</td><td>1</td><td>OpenGL</td><td>Card 3</td></tr>"),
+        std::string::npos);
     EXPECT_EQ(Count(page, "<tr><th scope=\"row\">Card "), 5u);
 }
 
