@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "compare/ChartScale.h"
 #include "compare/HtmlText.h"
 #include "compare/TextWidth.h"
 
@@ -22,16 +23,6 @@ constexpr double kLabelSize = 12;  // px, as the style sheet sets .label
 constexpr double kCapHalf = 3.5;
 
 std::string N(double v) { return Fixed(v, 1); }
-
-// A step of 1, 2, 2.5 or 5 times a power of ten, near a fifth of `top`.
-double NiceStep(double top) {
-    const double rough = top / 5;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (double m : {1.0, 2.0, 2.5, 5.0}) {
-        if (m * power >= rough) return m * power;
-    }
-    return 10 * power;
-}
 
 std::string Line(double x1, double y1, double x2, double y2) {
     return "<line x1=\"" + N(x1) + "\" y1=\"" + N(y1) + "\" x2=\"" + N(x2) + "\" y2=\"" + N(y2) + "\"/>";
