@@ -79,20 +79,21 @@ for count in 1 2 5 12 50; do
   variant "$page" text "$work/text.htm"
   shot "$work/bars.htm" "$work/bars.png" "$height"
   shot "$work/text.htm" "$work/text.png" "$height"
-  ink "$work/bars.png" "$work/bars-ink.png"
-  ink "$work/text.png" "$work/text-ink.png"
-  bars=$(count "$work/bars-ink.png")
-  text=$(count "$work/text-ink.png")
-  overlap=$(convert "$work/bars-ink.png" "$work/text-ink.png" -compose Multiply -composite \
+  # Masks as MIFF: quicker to write and read than PNG at these sizes.
+  ink "$work/bars.png" "$work/bars-ink.miff"
+  ink "$work/text.png" "$work/text-ink.miff"
+  bars=$(count "$work/bars-ink.miff")
+  text=$(count "$work/text-ink.miff")
+  overlap=$(convert "$work/bars-ink.miff" "$work/text-ink.miff" -compose Multiply -composite \
     -format '%[fx:round(mean*w*h)]' info:)
   # The whole page in the picture: its last 100 rows are white.
-  tail=$(convert "$work/text-ink.png" -gravity south -crop "1100x100+0+0" +repage -format '%[fx:round(mean*w*h)]' info:)
+  tail=$(convert "$work/text-ink.miff" -gravity south -crop "1100x100+0+0" +repage -format '%[fx:round(mean*w*h)]' info:)
   echo "$count records: $bars pixels of bars, $text of text, $overlap of both; $tail at the picture's foot"
   [ "$bars" -gt 2000 ] || { echo "too few bars: blank?"; exit 1; }
   [ "$text" -gt 20000 ] || { echo "too little text: blank?"; exit 1; }
   [ "$tail" -eq 0 ] || { echo "the page is longer than its picture"; exit 1; }
   if [ "$overlap" -ne 0 ]; then
-    convert "$work/text.png" "$work/bars-ink.png" "$work/text-ink.png" -compose Multiply -composite \
+    convert "$work/bars-ink.miff" "$work/text-ink.miff" -compose Multiply -composite \
       "${png%.png}-overlap-$count.png" || true
     echo "text drawn over bars in the page of $count records (see ${png%.png}-overlap-$count.png)"
     exit 1

@@ -18,6 +18,6 @@ wine "$samples" "C:\\$name\\made" </dev/null
 # The system's Python, with the validator scripts/deps.sh installs.
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
-exec "$python" "$root/tests/record/check-schema.py" "$root/schema/framewright-run.schema.json" "$console" \
+"$python" "$root/tests/record/check-schema.py" "$root/schema/framewright-run.schema.json" "$console" \
   "$work" "C:\\$name" "$work/made/window.json" "$work/made/command-line.json" \
   "$root/tests/record/gold/benchmark.json" "$root/tests/compare/gold/a.json" "$root/tests/compare/gold/b.json"
