@@ -161,30 +161,44 @@ std::optional<long long> WholeNumber(const Json& j) {
     return std::nullopt;
 }
 
+// Where a value stands in the record, e.g. runs[0].passes[1].fps: put into words only when the
+// value is wrong, so that reading a good record makes no texts of its own.
+struct Path {
+    const Path* parent = nullptr;
+    const char* key = nullptr;  // nullptr: the item `index` of the parent's list
+    size_t index = 0;
+
+    std::string Text() const {
+        std::string text = parent != nullptr ? parent->Text() : std::string();
+        if (key == nullptr) return text + "[" + std::to_string(index) + "]";
+        return text.empty() ? std::string(key) : text + "." + key;
+    }
+};
+
 class Reader {
 public:
-    Reader(const Json& in, std::string path, std::string& error) : in_(in), path_(std::move(path)), error_(error) {}
+    Reader(const Json& in, const Path* path, std::string& error) : in_(in), path_(path), error_(error) {}
 
     template <typename T>
     void operator()(const char* key, T& value, bool required = false) {
         if (!error_.empty()) return;
-        const std::string path = path_.empty() ? key : path_ + "." + key;
+        const Path path{path_, key};
         const auto it = in_.find(key);
         if (it == in_.end()) {
-            if (required) error_ = BadFieldText(path, "present");
+            if (required) Fail(path, "present");
             return;
         }
         Read(*it, value, path);
     }
 
-    void Read(const Json& j, std::string& s, const std::string& path) {
+    void Read(const Json& j, std::string& s, const Path& path) {
         if (j.is_string()) {
-            s = j.get<std::string>();
+            s = j.get_ref<const std::string&>();
         } else {
             Fail(path, "a text");
         }
     }
-    void Read(const Json& j, int& n, const std::string& path) {
+    void Read(const Json& j, int& n, const Path& path) {
         const std::optional<long long> whole = WholeNumber(j);
         if (whole && *whole >= INT32_MIN && *whole <= INT32_MAX) {
             n = static_cast<int>(*whole);
@@ -192,7 +206,7 @@ public:
             Fail(path, "a whole number");
         }
     }
-    void Read(const Json& j, unsigned long long& n, const std::string& path) {
+    void Read(const Json& j, unsigned long long& n, const Path& path) {
         constexpr double kTwoToThe64 = 18446744073709551616.0;
         if (j.is_number_unsigned()) {
             n = j.get<unsigned long long>();
@@ -203,7 +217,7 @@ public:
             Fail(path, "a whole number of at least 0");
         }
     }
-    void Read(const Json& j, double& d, const std::string& path) {
+    void Read(const Json& j, double& d, const Path& path) {
         if (j.is_number()) {
             d = j.get<double>();
         } else {
@@ -211,7 +225,7 @@ public:
         }
     }
     template <typename T>
-    void Read(const Json& j, std::optional<T>& o, const std::string& path) {
+    void Read(const Json& j, std::optional<T>& o, const Path& path) {
         o.reset();
         if (j.is_null()) return;
         T value{};
@@ -219,29 +233,29 @@ public:
         if (error_.empty()) o = std::move(value);
     }
     template <typename T>
-    void Read(const Json& j, std::vector<T>& list, const std::string& path) {
+    void Read(const Json& j, std::vector<T>& list, const Path& path) {
         list.clear();
         if (!j.is_array()) return Fail(path, "a list");
+        list.reserve(j.size());
         for (size_t i = 0; i < j.size() && error_.empty(); ++i) {
-            T item{};
-            Read(j[i], item, path + "[" + std::to_string(i) + "]");
-            list.push_back(std::move(item));
+            list.emplace_back();
+            Read(j[i], list.back(), Path{&path, nullptr, i});
         }
     }
     template <typename T>
-    void Read(const Json& j, T& part, const std::string& path) {
+    void Read(const Json& j, T& part, const Path& path) {
         if (!j.is_object()) return Fail(path, "an object");
-        Reader inner(j, path, error_);
+        Reader inner(j, &path, error_);
         Fields(part, inner);
     }
 
 private:
-    void Fail(const std::string& path, const char* expected) {
-        if (error_.empty()) error_ = BadFieldText(path, expected);
+    void Fail(const Path& path, const char* expected) {
+        if (error_.empty()) error_ = BadFieldText(path.Text(), expected);
     }
 
     const Json& in_;
-    std::string path_;
+    const Path* path_;  // of the object read; nullptr for the record itself
     std::string& error_;
 };
 
@@ -308,12 +322,13 @@ RecordReading ReadRecordJson(std::string_view text) {
 
     RunRecord r;
     std::string& error = reading.error;
-    Reader top(j, "", error);
+    Reader top(j, nullptr, error);
     if (const Json* tool = Member(j, "tool")) {
         if (!tool->is_object()) {
             error = BadFieldText("tool", "an object");
         } else {
-            Reader t(*tool, "tool", error);
+            const Path path{nullptr, "tool"};
+            Reader t(*tool, &path, error);
             t("name", r.toolName);
             t("version", r.toolVersion);
         }
@@ -327,7 +342,8 @@ RecordReading ReadRecordJson(std::string_view text) {
         if (!game->is_object()) {
             error = BadFieldText("game", "an object");
         } else {
-            Reader g(*game, "game", error);
+            const Path path{nullptr, "game"};
+            Reader g(*game, &path, error);
             g("folder", r.gameFolder);
             g("version", r.gameVersion);
         }
