@@ -143,16 +143,16 @@ int Run(const std::vector<std::string>& arguments, Environment& environment) {
                             "record in a folder, in the order of their start times.")
         ->required();
     compareVerb->add_option("--label", compare.labels,
-                            "FILE=TEXT: the page calls the record FILE (its path or file name) TEXT. By default each "
-                            "record is called by what tells it apart: display adapter, processor, renderer and "
-                            "detail, start time.")
+                            "FILE=TEXT: the page and the CSV call the record FILE (its path or file name) TEXT. "
+                            "By default the ranking and the CSV call each record by what tells it apart (display "
+                            "adapter, processor, renderer, detail, start time), the grouped view by its file name.")
         ->allow_extra_args(false)
         ->type_name("FILE=TEXT");
     compareVerb->add_option("--view", compare.view,
                             "ranking: per resolution and demo a bar per record, fastest first; grouped: per "
                             "resolution a group of bars per demo. By default ranking from 5 records on.")
         ->check(CLI::IsMember({"ranking", "grouped"}))
-        ->type_name("ranking|grouped");
+        ->type_name("VIEW");
     compareVerb->add_option("-o,--output", compare.output,
                             "The page to write; by default compare_<time>_.htm beside the first record.")
         ->type_name("PAGE");
