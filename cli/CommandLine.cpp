@@ -13,6 +13,7 @@
 #include "sys/CommandOutput.h"
 #include "sys/ConsoleInterrupt.h"
 #include "sys/Dialogs.h"
+#include "sys/Files.h"
 #include "sys/MessageLoop.h"
 #include "sys/Shell.h"
 
@@ -97,17 +98,6 @@ CLI::App* AddRunVerb(CLI::App& app, RunOptions& options) {
     return run;
 }
 
-bool EndsWithJson(const std::string& argument) {
-    static const std::string kJson = ".json";
-    if (argument.size() <= kJson.size()) return false;
-    for (size_t i = 0; i < kJson.size(); ++i) {
-        char c = argument[argument.size() - kJson.size() + i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != kJson[i]) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 void Tell(Environment& environment, const std::string& text) {
@@ -123,7 +113,8 @@ std::unique_ptr<Environment> CreatePlatformEnvironment() { return std::make_uniq
 bool AreDroppedRecords(const std::vector<std::string>& arguments) {
     if (arguments.empty()) return false;
     for (const std::string& a : arguments) {
-        if (a.empty() || a.front() == '-' || !EndsWithJson(a)) return false;
+        if (a.empty() || a.front() == '-' || a == "run" || a == "compare") return false;
+        if (!IsJsonName(a) && !sys::DirectoryExists(a)) return false;
     }
     return true;
 }
@@ -147,10 +138,27 @@ int Run(const std::vector<std::string>& arguments, Environment& environment) {
     CLI::App* runVerb = AddRunVerb(app, run);
     CompareOptions compare;
     CLI::App* compareVerb = app.add_subcommand("compare", "Writes one page comparing run records (.json).");
-    compareVerb->add_option("records", compare.records, "The run records, the first one the base of the changes.")
+    compareVerb->add_option("records", compare.records,
+                            "The run records, the first one the base of the changes, and folders of them: every "
+                            "record in a folder, in the order of their start times.")
         ->required();
+    compareVerb->add_option("--label", compare.labels,
+                            "FILE=TEXT: the page and the CSV call the record FILE (its path or file name) TEXT. "
+                            "By default the ranking and the CSV call each record by what tells it apart (display "
+                            "adapter, processor, renderer, detail, start time), the grouped view by its file name.")
+        ->allow_extra_args(false)
+        ->type_name("FILE=TEXT");
+    compareVerb->add_option("--view", compare.view,
+                            "ranking: per resolution and demo a bar per record, fastest first; grouped: per "
+                            "resolution a group of bars per demo. By default ranking from 5 records on.")
+        ->check(CLI::IsMember({"ranking", "grouped"}))
+        ->type_name("VIEW");
     compareVerb->add_option("-o,--output", compare.output,
-                            "The page to write; by default compare_<time>_.htm beside the first record.");
+                            "The page to write; by default compare_<time>_.htm beside the first record.")
+        ->type_name("PAGE");
+    compareVerb->add_option("--csv", compare.csv,
+                            "Also writes every figure of every record as one CSV table, to this file.")
+        ->type_name("PATH");
     compareVerb->add_flag("--open", compare.open, "Opens the page when it is written.");
 
     // CLI11 would call an unknown verb a missing one.

@@ -2,8 +2,9 @@
 // where it tells what happened. No arguments at all means the window, which is not started here.
 //
 //   framewright run [--demos LIST] [--resolutions LIST] ... [--repeat N]   (see RunOptions.h, RunCommand.h)
-//   framewright compare A.json B.json ... [--output PAGE.htm] [--open]
-//   framewright A.json B.json ...      (files dropped on the icon: compare, then open)
+//   framewright compare A.json B.json FOLDER ... [--label FILE=TEXT]... [--view ranking|grouped]
+//                       [--output PAGE.htm] [--csv TABLE.csv] [--open]
+//   framewright A.json B.json FOLDER ...  (files and folders dropped on the icon: compare, then open)
 //
 // framewright.exe is a window program: cmd.exe does not wait for it. framewright.com is the
 // same program for the console, which cmd.exe finds first for "framewright" and waits for.
@@ -51,8 +52,8 @@ public:
 // The real console (the parent's, attached when needed), message box, shell and clock.
 std::unique_ptr<Environment> CreatePlatformEnvironment();
 
-// True when every argument names a .json file and none is an option: what the shell passes
-// for files dropped on the program.
+// True when every argument names a .json file or an existing folder and none is an option or a
+// verb: what the shell passes for files and folders dropped on the program.
 bool AreDroppedRecords(const std::vector<std::string>& arguments);
 
 // What went wrong: on the console when there is one, else in a message box.

@@ -1,9 +1,16 @@
 #include "cli/CompareCommand.h"
 
+#include <algorithm>
+#include <functional>
+#include <unordered_map>
+
+#include "compare/CompareCsv.h"
 #include "compare/ComparePage.h"
+#include "compare/StartTime.h"
 #include "record/RecordJson.h"
 #include "sys/CodePages.h"
 #include "sys/Files.h"
+#include "sys/FolderFiles.h"
 
 namespace fw::cli {
 
@@ -30,6 +37,137 @@ std::string UnusedPagePath(const std::string& folder, const std::string& timeTex
     return std::string();
 }
 
+// Windows paths name the same file whatever their letter case (ASCII is enough for a match here).
+std::string Folded(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c == '/') c = '\\';
+    }
+    return text;
+}
+
+struct Found {
+    std::string path;
+    std::string bytes;
+    record::RunRecord record;
+};
+
+// The records the arguments name, each once, and what was passed over or is wrong.
+class RecordGathering {
+public:
+    explicit RecordGathering(Environment& environment) : environment_(environment) {}
+
+    void AddFile(const std::string& path) {
+        Found found;
+        std::string error;
+        if (Read(path, found, error)) {
+            Take(std::move(found));
+        } else {
+            errors += (errors.empty() ? "" : "\n") + error;
+        }
+    }
+
+    void AddFolder(const std::string& folder) {
+        std::vector<std::string> names;
+        if (sys::Status listed = sys::FilesInFolder(folder, names); !listed) {
+            errors += (errors.empty() ? "" : "\n") + listed.message();
+            return;
+        }
+        // By name first, so that what is told, and records that started at the same moment, come in
+        // the same order on every system.
+        std::sort(names.begin(), names.end(),
+                  [](const std::string& a, const std::string& b) { return Folded(a) < Folded(b); });
+        std::vector<Found> records;
+        for (const std::string& name : names) {
+            if (!IsJsonName(name)) continue;  // reports, pages, CSV: not ours to mention
+            Found found;
+            std::string error;
+            if (Read(sys::JoinPath(folder, name), found, error)) {
+                records.push_back(std::move(found));
+            } else {
+                passedOver.push_back(sys::AnsiToUtf8(name));
+                if (environment_.HasConsole()) environment_.Err("Passed over: " + error + "\n");
+            }
+        }
+        // By start time across time zones; records without one after those with one.
+        std::vector<std::pair<std::optional<long long>, size_t>> order;
+        for (size_t i = 0; i < records.size(); ++i) {
+            order.push_back({compare::StartMilliseconds(records[i].record.started), i});
+        }
+        std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
+            if (a.first.has_value() != b.first.has_value()) return a.first.has_value();
+            return a.first && *a.first < *b.first;
+        });
+        for (const auto& [start, i] : order) Take(std::move(records[i]));
+    }
+
+    std::vector<Found> taken;
+    std::vector<std::string> passedOver;  // file names, UTF-8
+    std::string errors;                   // what stops the command, one line each
+
+private:
+    bool Read(const std::string& path, Found& found, std::string& error) {
+        found.path = path;
+        if (sys::Status read = sys::ReadWholeFile(path, found.bytes); !read) {
+            error = read.message();
+            return false;
+        }
+        record::RecordReading reading = record::ReadRecordJson(found.bytes);
+        if (!reading.record) {
+            // The reader's words are UTF-8 (they may quote the file); the path is the program's.
+            error = path + ": " + sys::Utf8ToAnsi(reading.error);
+            return false;
+        }
+        found.record = std::move(*reading.record);
+        return true;
+    }
+
+    // A record named twice, or copied into a folder twice, is taken once: the first time.
+    void Take(Found found) {
+        const size_t hash = std::hash<std::string>()(found.bytes);
+        for (size_t i : seen_[hash]) {
+            if (taken[i].bytes == found.bytes) return;
+        }
+        seen_[hash].push_back(taken.size());
+        taken.push_back(std::move(found));
+    }
+
+    Environment& environment_;
+    std::unordered_map<size_t, std::vector<size_t>> seen_;
+};
+
+// Sets the labels given by hand ("FILE=TEXT"); an empty answer, or what is wrong.
+std::string ApplyLabels(const std::vector<std::string>& labels, const std::vector<Found>& found,
+                        std::vector<compare::LoadedRecord>& records) {
+    for (const std::string& option : labels) {
+        // The first "=" after which a record is named: a file's name may hold one too.
+        bool matched = false;
+        for (size_t at = option.find('='); at != std::string::npos && !matched; at = option.find('=', at + 1)) {
+            const std::string file = Folded(option.substr(0, at));
+            const std::string full = Folded(sys::FullPath(option.substr(0, at)));
+            std::vector<size_t> hits;
+            for (size_t i = 0; i < found.size(); ++i) {
+                const std::string& path = found[i].path;
+                if (Folded(NameOf(path)) == file || Folded(sys::FullPath(path)) == full) hits.push_back(i);
+            }
+            if (hits.empty()) continue;
+            matched = true;
+            const std::string text = option.substr(at + 1);
+            if (text.empty()) return "--label " + option + ": the label is empty";
+            if (hits.size() > 1) {
+                return "--label " + option + ": " + std::to_string(hits.size()) +
+                       " records have that name; give the file with its folder";
+            }
+            records[hits.front()].label = sys::AnsiToUtf8(text);
+        }
+        if (!matched) {
+            if (option.find('=') == std::string::npos) return "--label " + option + ": give it as FILE=TEXT";
+            return "--label " + option + ": no record given is called " + option.substr(0, option.find('='));
+        }
+    }
+    return std::string();
+}
+
 }  // namespace
 
 std::string CompareFileName(const std::string& timeText, int copy) {
@@ -38,31 +176,42 @@ std::string CompareFileName(const std::string& timeText, int copy) {
     return name + "_.htm";
 }
 
+bool IsJsonName(const std::string& name) {
+    static const std::string kJson = ".json";
+    return name.size() > kJson.size() && Folded(name.substr(name.size() - kJson.size())) == kJson;
+}
+
 int Compare(const CompareOptions& options, Environment& environment) {
-    std::vector<compare::LoadedRecord> records;
-    std::string errors;
+    RecordGathering gathering(environment);
     for (const std::string& path : options.records) {
-        std::string bytes;
-        if (sys::Status read = sys::ReadWholeFile(path, bytes); !read) {
-            errors += (errors.empty() ? "" : "\n") + read.message();
-            continue;
+        if (sys::DirectoryExists(path)) {
+            gathering.AddFolder(path);
+        } else {
+            gathering.AddFile(path);
         }
-        record::RecordReading reading = record::ReadRecordJson(bytes);
-        if (!reading.record) {
-            // The reader's words are UTF-8 (they may quote the file); the path is the program's.
-            errors += (errors.empty() ? "" : "\n") + path + ": " + sys::Utf8ToAnsi(reading.error);
-            continue;
-        }
-        records.push_back({sys::AnsiToUtf8(NameOf(path)), std::move(*reading.record)});
     }
-    if (!errors.empty()) {
-        Tell(environment, "Nothing was written:\n" + errors);
+    std::sort(gathering.passedOver.begin(), gathering.passedOver.end());
+    if (!gathering.errors.empty()) {
+        Tell(environment, "Nothing was written:\n" + gathering.errors);
+        return kExitBadInput;
+    }
+    if (gathering.taken.empty()) {
+        std::string where;
+        for (const std::string& path : options.records) where += (where.empty() ? "" : ", ") + path;
+        Tell(environment, "Nothing was written: there is no run record in " + where);
+        return kExitBadInput;
+    }
+
+    std::vector<compare::LoadedRecord> records;
+    for (Found& f : gathering.taken) records.push_back({sys::AnsiToUtf8(NameOf(f.path)), std::move(f.record), ""});
+    if (const std::string wrong = ApplyLabels(options.labels, gathering.taken, records); !wrong.empty()) {
+        Tell(environment, "Nothing was written:\n" + wrong);
         return kExitBadInput;
     }
 
     std::string output = options.output;
     if (output.empty()) {
-        const std::string folder = FolderOf(options.records.front());
+        const std::string folder = FolderOf(gathering.taken.front().path);
         output = UnusedPagePath(folder, environment.TimeText());
         if (output.empty()) {
             Tell(environment, "Every comparison page name for this time is taken in " +
@@ -70,11 +219,23 @@ int Compare(const CompareOptions& options, Environment& environment) {
             return kExitNotWritten;
         }
     }
-    if (sys::Status written = sys::WriteFileReplacing(output, compare::ComparePage(records)); !written) {
+    compare::PageOptions page;
+    page.view = options.view == "ranking"   ? compare::View::kRanking
+                : options.view == "grouped" ? compare::View::kGrouped
+                                            : compare::View::kAuto;
+    page.passedOver = gathering.passedOver;
+    if (sys::Status written = sys::WriteFileReplacing(output, compare::ComparePage(records, page)); !written) {
         Tell(environment, written.message());
         return kExitNotWritten;
     }
     if (environment.HasConsole()) environment.Out(output + "\n");
+    if (!options.csv.empty()) {
+        if (sys::Status written = sys::WriteFileReplacing(options.csv, compare::CompareCsvText(records)); !written) {
+            Tell(environment, written.message());
+            return kExitNotWritten;
+        }
+        if (environment.HasConsole()) environment.Out(options.csv + "\n");
+    }
     if (options.open) environment.Open(output);
     return kExitOk;
 }

@@ -1,4 +1,5 @@
-// The "compare" verb: run records in, one comparison page out, nothing written on bad input.
+// The "compare" verb: run records in (files, and folders of them), one comparison page out, and
+// on request one CSV table of every figure. Nothing is written on bad input.
 #pragma once
 
 #include <string>
@@ -9,13 +10,22 @@
 namespace fw::cli {
 
 struct CompareOptions {
-    std::vector<std::string> records;  // paths of .json run records
-    std::string output;                // empty: compare_<time>_.htm beside the first record
+    // .json run records, and folders: every record directly in a folder, in the order of their
+    // start times. In a folder, files that are not .json are passed over silently, and a .json
+    // that is no usable record is named and passed over; a file named here must be a record.
+    std::vector<std::string> records;
+    std::vector<std::string> labels;  // "FILE=TEXT": the record FILE (its path or its file name) is called TEXT
+    std::string view;                 // "ranking" or "grouped"; empty: ranking from 5 records on
+    std::string output;               // empty: compare_<time>_.htm beside the first record
+    std::string csv;                  // empty: no CSV
     bool open = false;
 };
 
 // "compare_" + time + " (n)" for copies after the first + "_.htm"
 std::string CompareFileName(const std::string& timeText, int copy = 1);
+
+// True when the name ends in ".json", in any letter case.
+bool IsJsonName(const std::string& name);
 
 int Compare(const CompareOptions& options, Environment& environment);
 

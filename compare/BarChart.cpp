@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "compare/ChartScale.h"
 #include "compare/HtmlText.h"
 
 namespace fw::compare {
@@ -19,16 +20,6 @@ constexpr double kGroupFill = 0.78;       // share of a demo's width its bars ta
 constexpr double kNarrowBar = 26;         // below this width a bar's value is written upwards
 constexpr double kWidestSlot = 84;        // a few bars stay bars, not blocks
 constexpr const char* kMissingGrey = "#888888";
-
-// A step of 1, 2, 2.5 or 5 times a power of ten, near a fifth of `top`.
-double NiceStep(double top) {
-    const double rough = top / 5;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (double m : {1.0, 2.0, 2.5, 5.0}) {
-        if (m * power >= rough) return m * power;
-    }
-    return 10 * power;
-}
 
 std::string N(double v) { return Fixed(v, 1); }
 

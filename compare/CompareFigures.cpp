@@ -1,6 +1,7 @@
 #include "compare/CompareFigures.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fw::compare {
 
@@ -43,6 +44,42 @@ std::vector<ResolutionFigures> CompareFigures(const std::vector<LoadedRecord>& r
         }
     }
     return figures;
+}
+
+Overall OverallFigures(const ResolutionFigures& figures, size_t records) {
+    Overall overall;
+    overall.means.resize(records);
+    std::vector<bool> present(records, false);
+    for (const DemoRow& row : figures.rows) {
+        for (size_t i = 0; i < records && i < row.cells.size(); ++i) {
+            present[i] = present[i] || row.cells[i].stats.n > 0;
+        }
+    }
+    std::vector<const DemoRow*> common;
+    for (const DemoRow& row : figures.rows) {
+        bool everyone = true;
+        for (size_t i = 0; i < records; ++i) {
+            if (present[i] && (i >= row.cells.size() || row.cells[i].stats.n == 0)) everyone = false;
+        }
+        if (everyone) {
+            common.push_back(&row);
+            overall.demos.push_back(row.demo);
+        }
+    }
+    if (common.empty()) return overall;
+    for (size_t i = 0; i < records; ++i) {
+        if (!present[i]) continue;
+        // Through logarithms, so that 10 demos of a few hundred fps cannot overflow; a 0 gives 0.
+        double logs = 0;
+        bool zero = false;
+        for (const DemoRow* row : common) {
+            const double mean = row->cells[i].stats.mean;
+            if (mean <= 0) zero = true;
+            else logs += std::log(mean);
+        }
+        overall.means[i] = zero ? 0.0 : std::exp(logs / static_cast<double>(common.size()));
+    }
+    return overall;
 }
 
 }  // namespace fw::compare

@@ -12,8 +12,9 @@
 namespace fw::compare {
 
 struct LoadedRecord {
-    std::string name;  // what the page calls it: its file's name, UTF-8
+    std::string name;  // its file's name, UTF-8
     record::RunRecord record;
+    std::string label;  // what the page calls it, set by hand; empty: a label made from its facts (Labels.h)
 };
 
 struct Cell {
@@ -36,5 +37,14 @@ struct ResolutionFigures {
 // Every resolution any record holds, from the smallest, each with every demo any record holds
 // there, in the order they first appear.
 std::vector<ResolutionFigures> CompareFigures(const std::vector<LoadedRecord>& records);
+
+// One figure per record for a resolution: the geometric mean of its frame rates over the demos
+// that every record with a figure at this resolution has (so that no record gains by a demo the
+// others lack). A record with no figure there has none, and takes no part in choosing the demos.
+struct Overall {
+    std::vector<std::string> demos;            // the demos it is over, in the figures' order; empty: none
+    std::vector<std::optional<double>> means;  // per record, in the records' order
+};
+Overall OverallFigures(const ResolutionFigures& figures, size_t records);
 
 }  // namespace fw::compare

@@ -1,9 +1,10 @@
 #include "compare/ComparePage.h"
 
-#include <functional>
-
 #include "compare/BarChart.h"
+#include "compare/Facts.h"
 #include "compare/HtmlText.h"
+#include "compare/Labels.h"
+#include "compare/RankingChart.h"
 #include "product/MakerInfo.h"
 
 namespace fw::compare {
@@ -49,6 +50,29 @@ table.facts tr.differs th[scope=row]::after { content: " \2260"; color: #b45309;
 footer { margin-top: 24px; color: #666; font-size: 12px; }
 )";
 
+// Added to the style sheet for the ranking view.
+constexpr const char* kRankingStyle = R"(svg.ranking { width: 100%; height: auto; display: block; margin: 2px 0 10px; }
+svg.ranking .label { font-size: 12px; fill: #222; text-anchor: end; }
+svg.ranking .scale { text-anchor: middle; }
+svg.ranking .bar { fill: #0072b2; }
+svg.ranking.overall .bar { fill: #d55e00; }
+svg.ranking .cross line { stroke: #888; stroke-width: 2; }
+svg.ranking .none { fill: #888; font-size: 11px; }
+h3 { font-size: 15px; margin: 16px 0 2px; }
+p.over { color: #555; margin: 0 0 4px; font-size: 13px; }
+p.passed { color: #b45309; }
+)";
+
+// Added for the facts of more than 4 records: a row per record.
+constexpr const char* kManyFactsStyle = R"(div.wide { overflow-x: auto; }
+ul.shared { list-style: none; padding: 0; margin: 4px 0 12px; }
+ul.shared li { display: inline-block; margin: 0 22px 4px 0; }
+table.many tbody th[scope=row] { font-weight: 600; min-width: 12em; }
+)";
+
+// From this many records on, the facts are a row per record: columns would not fit.
+bool FactsAsRows(size_t records) { return records > 4; }
+
 std::string Key(size_t index) {
     return std::string("<span class=\"key\" style=\"background:") + RecordColour(index) + "\"></span>";
 }
@@ -61,98 +85,25 @@ std::string ResolutionHeading(const ResolutionFigures& f) {
     return std::to_string(f.width) + " " + kTimes + " " + std::to_string(f.height);
 }
 
-std::string Joined(const std::vector<std::string>& list) {
-    std::string text;
-    for (const std::string& item : list) text += (text.empty() ? "" : ", ") + item;
-    return text;
-}
-
-std::string Text(const std::optional<std::string>& s) { return s.value_or(""); }
-std::string Whole(const std::optional<int>& n) { return n ? std::to_string(*n) : std::string(); }
-
-std::string Memory(const std::optional<unsigned long long>& bytes) {
-    if (!bytes) return std::string();
-    return Fixed(static_cast<double>(*bytes) / (1024.0 * 1024.0 * 1024.0), 1) + " GiB";
-}
-
-std::string Windows(const sys::SystemFacts& s) {
-    if (!s.windowsVersion) return std::string();
-    std::string text = *s.windowsVersion;
-    if (s.windowsBuild) text += " build " + std::to_string(*s.windowsBuild);
-    if (s.servicePack) text += ", " + *s.servicePack;
-    return text;
-}
-
-std::string Mode(const std::optional<sys::DisplayMode>& m) {
-    if (!m) return std::string();
-    std::string text = std::to_string(m->width) + " " + kTimes + " " + std::to_string(m->height) + ", " +
-                       std::to_string(m->bitsPerPixel) + " bit";
-    if (m->refreshHz) text += ", " + std::to_string(*m->refreshHz) + " Hz";
-    return text;
-}
-
-// A row of facts: its label, and how to read it from a record ("" when the record lacks it).
-struct Fact {
-    const char* label;
-    std::function<std::string(const LoadedRecord&)> value;
-};
-struct FactGroup {
-    const char* title;
-    bool markDifferences;  // a record's own name and times always differ: no mark for them
-    std::vector<Fact> facts;
-};
-
-std::vector<FactGroup> FactGroups() {
-    using L = const LoadedRecord&;
-    return {
-        {"Record", false,
-         {{"File", [](L r) { return r.name; }},
-          {"Started", [](L r) { return r.record.started; }},
-          {"Ended", [](L r) { return r.record.ended; }},
-          {"Outcome", [](L r) { return r.record.outcome; }},
-          {"Benchmarks", [](L r) { return std::to_string(r.record.runs.size()); }},
-          {"Made by", [](L r) { return r.record.toolName + " " + r.record.toolVersion; }}}},
-        {"Settings", true,
-         {{"Renderer", [](L r) { return r.record.settings.renderer; }},
-          {"Detail", [](L r) { return r.record.settings.detail; }},
-          {"Custom configuration", [](L r) { return Text(r.record.settings.customIni); }},
-          {"Bots", [](L r) { return Whole(r.record.settings.botCount); }},
-          {"Demos", [](L r) { return Joined(r.record.settings.demos); }},
-          {"Resolutions", [](L r) { return Joined(r.record.settings.resolutions); }}}},
-        {"System", true,
-         {{"Processor", [](L r) { return Text(r.record.system.processor); }},
-          {"Logical processors", [](L r) { return Whole(r.record.system.logicalProcessors); }},
-          {"Cores", [](L r) { return Whole(r.record.system.processorCores); }},
-          {"Memory", [](L r) { return Memory(r.record.system.memoryBytes); }},
-          {"Windows", [](L r) { return Windows(r.record.system); }},
-          {"Wine", [](L r) { return Text(r.record.system.wineVersion); }},
-          {"Display adapter", [](L r) { return Text(r.record.system.displayAdapter); }},
-          {"Display driver", [](L r) { return Text(r.record.system.displayDriverVersion); }},
-          {"Display mode", [](L r) { return Mode(r.record.system.displayMode); }}}},
-        {"Game", true,
-         {{"Folder", [](L r) { return Text(r.record.gameFolder); }},
-          {"Version", [](L r) { return Text(r.record.gameVersion); }}}},
-    };
-}
-
-void AppendRecordList(std::string& page, const std::vector<LoadedRecord>& records) {
+void AppendRecordList(std::string& page, const std::vector<LoadedRecord>& records,
+                      const std::vector<std::string>& names) {
     page += "<ol class=\"records\">\n";
     for (size_t i = 0; i < records.size(); ++i) {
         const record::RunRecord& r = records[i].record;
         std::string about = r.settings.renderer;
         if (!r.settings.detail.empty()) about += (about.empty() ? "" : ", ") + r.settings.detail;
         if (!r.started.empty()) about += (about.empty() ? "" : ", ") + std::string("started ") + r.started;
-        page += "<li>" + Nameplate(i, records[i].name);
+        page += "<li>" + Nameplate(i, names[i]);
         if (!about.empty()) page += " <span class=\"muted\">(" + Escape(about) + ")</span>";
         page += "</li>\n";
     }
     page += "</ol>\n";
 }
 
-void AppendFiguresTable(std::string& page, const ResolutionFigures& f, const std::vector<LoadedRecord>& records) {
+void AppendFiguresTable(std::string& page, const ResolutionFigures& f, const std::vector<std::string>& names) {
     page += "<table class=\"figures\">\n<thead><tr><th>Demo</th>";
-    for (size_t i = 0; i < records.size(); ++i) {
-        page += "<th>" + Nameplate(i, records[i].name) + "</th>";
+    for (size_t i = 0; i < names.size(); ++i) {
+        page += "<th>" + Nameplate(i, names[i]) + "</th>";
         if (i > 0) page += "<th>against 1</th>";
     }
     page += "</tr></thead>\n<tbody>\n";
@@ -183,63 +134,199 @@ void AppendFiguresTable(std::string& page, const ResolutionFigures& f, const std
     page += "</tbody>\n</table>\n";
 }
 
-void AppendFactsTable(std::string& page, const std::vector<LoadedRecord>& records) {
+std::string FactCell(const std::string& value) {
+    return value.empty() ? std::string("<td class=\"muted\">") + kUnknown + "</td>" : "<td>" + Escape(value) + "</td>";
+}
+
+// The facts side by side: a column per record, a row per fact, those that differ marked.
+void AppendFactsColumns(std::string& page, const std::vector<LoadedRecord>& records,
+                        const std::vector<std::string>& heads) {
     page += "<table class=\"facts\">\n<thead><tr><th></th>";
-    for (size_t i = 0; i < records.size(); ++i) page += "<th>" + Nameplate(i, records[i].name) + "</th>";
+    for (const std::string& head : heads) page += "<th>" + head + "</th>";
     page += "</tr></thead>\n<tbody>\n";
     for (const FactGroup& group : FactGroups()) {
         page += "<tr class=\"group\"><th colspan=\"" + std::to_string(records.size() + 1) + "\">" + group.title +
                 "</th></tr>\n";
         for (const Fact& fact : group.facts) {
-            std::vector<std::string> values;
-            for (const LoadedRecord& r : records) values.push_back(fact.value(r));
-            bool differs = false;
-            for (const std::string& v : values) differs = differs || v != values.front();
-            page += group.markDifferences && differs ? "<tr class=\"differs\">" : "<tr>";
+            page += group.markDifferences && Differs(fact, records) ? "<tr class=\"differs\">" : "<tr>";
             page += "<th scope=\"row\">" + std::string(fact.label) + "</th>";
-            for (const std::string& v : values) {
-                page += v.empty() ? std::string("<td class=\"muted\">") + kUnknown + "</td>" : "<td>" + Escape(v) + "</td>";
-            }
+            for (const LoadedRecord& r : records) page += FactCell(fact.value(r));
             page += "</tr>\n";
         }
     }
     page += "</tbody>\n</table>\n";
 }
 
-}  // namespace
+// The facts of many records: those they share stated once, then a row per record (its label
+// first) with a column per fact that differs.
+void AppendFactsRows(std::string& page, const std::vector<LoadedRecord>& records,
+                     const std::vector<std::string>& heads) {
+    std::vector<const Fact*> differing;
+    std::string shared;
+    for (const FactGroup& group : FactGroups()) {
+        for (const Fact& fact : group.facts) {
+            if (Differs(fact, records)) {
+                differing.push_back(&fact);
+            } else if (const std::string value = fact.value(records.front()); !value.empty()) {
+                shared += "<li><span class=\"muted\">" + std::string(fact.Alone()) + ":</span> " + Escape(value) +
+                          "</li>\n";
+            }
+        }
+    }
+    if (!shared.empty()) {
+        page += "<p>Shared by all " + std::to_string(records.size()) + " records:</p>\n";
+        page += "<ul class=\"shared\">\n" + shared + "</ul>\n";
+    }
+    page += "<p>Where they differ:</p>\n<div class=\"wide\"><table class=\"facts many\">\n<thead><tr><th>Record</th>";
+    for (const Fact* fact : differing) page += "<th>" + std::string(fact->Alone()) + "</th>";
+    page += "</tr></thead>\n<tbody>\n";
+    for (size_t i = 0; i < records.size(); ++i) {
+        page += "<tr><th scope=\"row\">" + heads[i] + "</th>";
+        for (const Fact* fact : differing) page += FactCell(fact->value(records[i]));
+        page += "</tr>\n";
+    }
+    page += "</tbody>\n</table></div>\n";
+}
 
-std::string ComparePage(const std::vector<LoadedRecord>& records) {
-    const std::vector<ResolutionFigures> figures = CompareFigures(records);
-    std::vector<std::string> names;
-    for (const LoadedRecord& r : records) names.push_back(r.name);
+void AppendFacts(std::string& page, const std::vector<LoadedRecord>& records, const std::vector<std::string>& heads) {
+    page += "<h2>Settings and system</h2>\n";
+    if (FactsAsRows(records.size())) {
+        AppendFactsRows(page, records, heads);
+    } else {
+        AppendFactsColumns(page, records, heads);
+    }
+}
 
+void AppendPassedOver(std::string& page, const std::vector<std::string>& passedOver) {
+    if (passedOver.empty()) return;
+    std::string names;
+    for (const std::string& name : passedOver) names += (names.empty() ? "" : ", ") + name;
+    page += "<p class=\"passed\">" + std::to_string(passedOver.size()) +
+            (passedOver.size() == 1 ? " file was" : " files were") +
+            " passed over, not being " + (passedOver.size() == 1 ? "a usable run record: " : "usable run records: ") +
+            Escape(names) + ".</p>\n";
+}
+
+std::string Head(const std::vector<LoadedRecord>& records, const char* extraStyle) {
     std::string page;
-    page.reserve(16384 + 8192 * figures.size());
     page += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
     page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
     page += "<title>Framewright \xE2\x80\x93 comparison of " + std::to_string(records.size()) +
             (records.size() == 1 ? " run record" : " run records") + "</title>\n";
-    page += "<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
+    page += "<style>" + std::string(kStyle) + extraStyle + (FactsAsRows(records.size()) ? kManyFactsStyle : "") +
+            "</style>\n</head>\n<body>\n";
     page += "<h1>Framewright comparison</h1>\n";
+    return page;
+}
+
+// A bar chart per resolution with a bar per record and demo, and a table of the same figures.
+std::string GroupedPage(const std::vector<LoadedRecord>& records, const PageOptions& options) {
+    const std::vector<ResolutionFigures> figures = CompareFigures(records);
+    // Named as their files are, unless named by hand: the page of a few records stays as it was.
+    std::vector<std::string> names;
+    std::vector<std::string> plates;
+    for (size_t i = 0; i < records.size(); ++i) {
+        names.push_back(records[i].label.empty() ? records[i].name : records[i].label);
+        plates.push_back(Nameplate(i, names.back()));
+    }
+
+    std::string page;
+    page.reserve(16384 + 8192 * figures.size());
+    page += Head(records, "");
     page += "<p class=\"lead\">Frames per second of the Unreal Tournament 2004 demo benchmarks, per resolution and "
             "demo. A bar is a record's mean over its benchmarks; where it holds several, the line across its top "
             "spans one standard deviation either way.</p>\n";
-    AppendRecordList(page, records);
+    AppendPassedOver(page, options.passedOver);
+    AppendRecordList(page, records, names);
 
     if (figures.empty()) page += "<p>These records hold no frame rates.</p>\n";
     for (const ResolutionFigures& f : figures) {
         page += "<section class=\"resolution\">\n<h2>" + ResolutionHeading(f) + "</h2>\n";
         page += BarChartSvg(f, names) + "\n";
-        AppendFiguresTable(page, f, records);
+        AppendFiguresTable(page, f, names);
         page += "</section>\n";
     }
 
-    page += "<h2>Settings and system</h2>\n";
-    AppendFactsTable(page, records);
-    page += std::string("<footer>Made by ") + kToolName + " " + kToolVersion +
-            ". Changes are against record 1; facts that differ between the records are marked \xE2\x89\xA0."
+    AppendFacts(page, records, plates);
+    page += std::string("<footer>Made by ") + kToolName + " " + kToolVersion + ". Changes are against record 1" +
+            (FactsAsRows(records.size()) ? "." : "; facts that differ between the records are marked \xE2\x89\xA0.") +
             "</footer>\n</body>\n</html>\n";
     return page;
+}
+
+std::string DemoList(const std::vector<std::string>& demos) {
+    std::string text;
+    for (size_t i = 0; i < demos.size(); ++i) {
+        text += i == 0 ? "" : i + 1 == demos.size() ? " and " : ", ";
+        text += demos[i];
+    }
+    return text;
+}
+
+// Per resolution and demo a ranking of the records, fastest first, under an overall ranking.
+std::string RankingPage(const std::vector<LoadedRecord>& records, const PageOptions& options) {
+    const std::vector<ResolutionFigures> figures = CompareFigures(records);
+    const std::vector<std::string> labels = Labels(records);
+    std::vector<std::string> heads;
+    for (const std::string& label : labels) heads.push_back(Escape(label));
+
+    std::string page;
+    page.reserve(32768 + records.size() * 300 * (figures.size() * 11 + 1));
+    page += Head(records, kRankingStyle);
+    page += "<p class=\"lead\">Frames per second of the Unreal Tournament 2004 demo benchmarks of " +
+            std::to_string(records.size()) +
+            (records.size() == 1 ? " run record" : " run records") +
+            ", ranked fastest first per resolution and demo. A bar is a record's mean over its benchmarks; where it "
+            "holds several, the line across its end spans one standard deviation either way. Each record is named "
+            "by what tells it apart from the others; the table at the end holds their settings and systems.</p>\n";
+    AppendPassedOver(page, options.passedOver);
+
+    if (figures.empty()) page += "<p>These records hold no frame rates.</p>\n";
+    for (const ResolutionFigures& f : figures) {
+        const std::string resolution = ResolutionHeading(f);
+        page += "<section class=\"resolution\">\n<h2>" + resolution + "</h2>\n";
+        const Overall overall = OverallFigures(f, records.size());
+        page += "<h3>Overall</h3>\n";
+        if (overall.demos.empty()) {
+            page += "<p class=\"over\">No demo has a figure in every record here, so there is no overall "
+                    "figure.</p>\n";
+        } else {
+            const size_t n = overall.demos.size();
+            page += "<p class=\"over\">Geometric mean over " +
+                    (n == 1 ? std::string("the demo") : "the " + std::to_string(n) + " demos") +
+                    " that every record with figures here has: " + Escape(DemoList(overall.demos)) + ".</p>\n";
+            std::vector<Ranked> entries;
+            for (size_t i = 0; i < records.size(); ++i) entries.push_back({i, overall.means[i], std::nullopt, 0});
+            page += RankingChartSvg(entries, labels, "Overall frames per second at " + f.resolution, "overall") + "\n";
+        }
+        for (const DemoRow& row : f.rows) {
+            page += "<h3>" + Escape(row.demo) + "</h3>\n";
+            std::vector<Ranked> entries;
+            for (size_t i = 0; i < row.cells.size(); ++i) {
+                const record::Stats& s = row.cells[i].stats;
+                Ranked e{i, std::nullopt, std::nullopt, s.n};
+                if (s.n > 0) e.value = s.mean;
+                if (s.n > 1) e.spread = s.stddev;
+                entries.push_back(e);
+            }
+            page += RankingChartSvg(entries, labels, row.demo + " at " + f.resolution) + "\n";
+        }
+        page += "</section>\n";
+    }
+
+    AppendFacts(page, records, heads);
+    page += std::string("<footer>Made by ") + kToolName + " " + kToolVersion + "." +
+            (FactsAsRows(records.size()) ? "" : " Facts that differ between the records are marked \xE2\x89\xA0.") +
+            "</footer>\n</body>\n</html>\n";
+    return page;
+}
+
+}  // namespace
+
+std::string ComparePage(const std::vector<LoadedRecord>& records, const PageOptions& options) {
+    const bool ranking =
+        options.view == View::kRanking || (options.view == View::kAuto && records.size() >= kRankingFrom);
+    return ranking ? RankingPage(records, options) : GroupedPage(records, options);
 }
 
 }  // namespace fw::compare

@@ -1,7 +1,8 @@
 #include "compare/HtmlText.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <system_error>
 
 namespace fw::compare {
 
@@ -22,13 +23,11 @@ std::string Escape(std::string_view text) {
 }
 
 std::string Fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string s = text;
-    // The C runtime's locale is never set, but a comma must not reach the page anyway.
-    for (char& c : s) {
-        if (c == ',') c = '.';
-    }
+    // to_chars: no locale (always a dot), and many times quicker than printf, which a page of
+    // many records calls some hundred thousand times.
+    char text[400];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    std::string s = error == std::errc() ? std::string(text, end) : std::string("0");
     if (s == "-0" || s.rfind("-0.", 0) == 0) {
         if (s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
     }

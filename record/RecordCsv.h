@@ -17,6 +17,11 @@ std::string RecordCsvText(const RunRecord& record);
 // A field as RFC 4180 wants it: quoted when it holds a comma, a quote, CR or LF, inner quotes doubled.
 std::string CsvField(std::string_view text);
 
+// A text cell (every column but the numbers): a CsvField, except that a text a spreadsheet would
+// take for a formula (it begins with =, +, - or @) gets an apostrophe in front, inside quotes,
+// so that it shows as the text it is: "-3" becomes "'-3" (quotes included).
+std::string CsvTextCell(std::string_view text);
+
 // A number as the JSON record writes it (shortest text that reads back the same).
 std::string NumberText(double value);
 

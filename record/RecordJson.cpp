@@ -1,5 +1,6 @@
 #include "record/RecordJson.h"
 
+#include <cmath>
 #include <cstdint>
 #include <type_traits>
 
@@ -16,6 +17,18 @@ using Json = nlohmann::ordered_json;
 
 // Keys a reader cannot do without; the others read as empty when missing.
 constexpr bool kRequired = true;
+
+// A row of the summary as a reader finds it: checked, so that a record with a broken summary is
+// refused as the published schema refuses it, but not used (the figures are summed up anew).
+struct SummaryRowFields {
+    std::string resolution;
+    std::string demo;
+    unsigned long long n = 0;
+    std::optional<double> mean;
+    std::optional<double> stddev;
+    std::optional<double> min;
+    std::optional<double> max;
+};
 
 // The fields of each part of a record with their keys, for writing and reading alike.
 template <typename S, typename V>
@@ -65,6 +78,14 @@ void Fields(S& s, V& v) {
         v("ended", s.ended);
         v("stopped", s.stopped);
         v("passes", s.passes, kRequired);
+    } else if constexpr (std::is_same_v<T, SummaryRowFields>) {
+        v("resolution", s.resolution);
+        v("demo", s.demo);
+        v("n", s.n);
+        v("mean", s.mean);
+        v("stddev", s.stddev);
+        v("min", s.min);
+        v("max", s.max);
     } else {
         static_assert(std::is_same_v<T, void>, "a part of the record without its fields");
     }
@@ -109,59 +130,94 @@ Json ToJson(const T& part) {
     return object;
 }
 
-Json OrNull(const Stats& s, double value) { return s.n > 0 ? Json(value) : Json(nullptr); }
+Json OrNull(bool known, double value) { return known ? Json(value) : Json(nullptr); }
 
 Json SummaryJson(const RunRecord& record) {
     Json rows = Json::array();
     for (const SummaryRow& row : Summarize(record)) {
         const Stats& s = row.stats;
-        rows.push_back(Json{{"resolution", row.resolution}, {"demo", row.demo},   {"n", s.n},
-                            {"mean", OrNull(s, s.mean)},      {"stddev", OrNull(s, s.stddev)},
-                            {"min", OrNull(s, s.min)},        {"max", OrNull(s, s.max)}});
+        // One value has no spread: null, not 0.
+        rows.push_back(Json{{"resolution", row.resolution}, {"demo", row.demo},    {"n", s.n},
+                            {"mean", OrNull(s.n > 0, s.mean)}, {"stddev", OrNull(s.n > 1, s.stddev)},
+                            {"min", OrNull(s.n > 0, s.min)},   {"max", OrNull(s.n > 0, s.max)}});
     }
     return rows;
 }
 
 // --- Reading ---
 
+// A whole number as JSON Schema counts them: 32, and 32.0 as well.
+std::optional<long long> WholeNumber(const Json& j) {
+    if (j.is_number_integer()) {
+        if (j.is_number_unsigned() && j.get<unsigned long long>() > static_cast<unsigned long long>(INT64_MAX)) {
+            return std::nullopt;
+        }
+        return j.get<long long>();
+    }
+    if (j.is_number_float()) {
+        const double d = j.get<double>();
+        if (std::floor(d) == d && d >= -9.2e18 && d <= 9.2e18) return static_cast<long long>(d);
+    }
+    return std::nullopt;
+}
+
+// Where a value stands in the record, e.g. runs[0].passes[1].fps: put into words only when the
+// value is wrong, so that reading a good record makes no texts of its own.
+struct Path {
+    const Path* parent = nullptr;
+    const char* key = nullptr;  // nullptr: the item `index` of the parent's list
+    size_t index = 0;
+
+    std::string Text() const {
+        std::string text = parent != nullptr ? parent->Text() : std::string();
+        if (key == nullptr) return text + "[" + std::to_string(index) + "]";
+        return text.empty() ? std::string(key) : text + "." + key;
+    }
+};
+
 class Reader {
 public:
-    Reader(const Json& in, std::string path, std::string& error) : in_(in), path_(std::move(path)), error_(error) {}
+    Reader(const Json& in, const Path* path, std::string& error) : in_(in), path_(path), error_(error) {}
 
     template <typename T>
     void operator()(const char* key, T& value, bool required = false) {
         if (!error_.empty()) return;
-        const std::string path = path_.empty() ? key : path_ + "." + key;
+        const Path path{path_, key};
         const auto it = in_.find(key);
         if (it == in_.end()) {
-            if (required) error_ = BadFieldText(path, "present");
+            if (required) Fail(path, "present");
             return;
         }
         Read(*it, value, path);
     }
 
-    void Read(const Json& j, std::string& s, const std::string& path) {
+    void Read(const Json& j, std::string& s, const Path& path) {
         if (j.is_string()) {
-            s = j.get<std::string>();
+            s = j.get_ref<const std::string&>();
         } else {
             Fail(path, "a text");
         }
     }
-    void Read(const Json& j, int& n, const std::string& path) {
-        if (j.is_number_integer() && j.get<long long>() >= INT32_MIN && j.get<long long>() <= INT32_MAX) {
-            n = j.get<int>();
+    void Read(const Json& j, int& n, const Path& path) {
+        const std::optional<long long> whole = WholeNumber(j);
+        if (whole && *whole >= INT32_MIN && *whole <= INT32_MAX) {
+            n = static_cast<int>(*whole);
         } else {
             Fail(path, "a whole number");
         }
     }
-    void Read(const Json& j, unsigned long long& n, const std::string& path) {
+    void Read(const Json& j, unsigned long long& n, const Path& path) {
+        constexpr double kTwoToThe64 = 18446744073709551616.0;
         if (j.is_number_unsigned()) {
             n = j.get<unsigned long long>();
+        } else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>() && j.get<double>() >= 0 &&
+                   j.get<double>() < kTwoToThe64) {
+            n = static_cast<unsigned long long>(j.get<double>());
         } else {
             Fail(path, "a whole number of at least 0");
         }
     }
-    void Read(const Json& j, double& d, const std::string& path) {
+    void Read(const Json& j, double& d, const Path& path) {
         if (j.is_number()) {
             d = j.get<double>();
         } else {
@@ -169,7 +225,7 @@ public:
         }
     }
     template <typename T>
-    void Read(const Json& j, std::optional<T>& o, const std::string& path) {
+    void Read(const Json& j, std::optional<T>& o, const Path& path) {
         o.reset();
         if (j.is_null()) return;
         T value{};
@@ -177,29 +233,29 @@ public:
         if (error_.empty()) o = std::move(value);
     }
     template <typename T>
-    void Read(const Json& j, std::vector<T>& list, const std::string& path) {
+    void Read(const Json& j, std::vector<T>& list, const Path& path) {
         list.clear();
         if (!j.is_array()) return Fail(path, "a list");
+        list.reserve(j.size());
         for (size_t i = 0; i < j.size() && error_.empty(); ++i) {
-            T item{};
-            Read(j[i], item, path + "[" + std::to_string(i) + "]");
-            list.push_back(std::move(item));
+            list.emplace_back();
+            Read(j[i], list.back(), Path{&path, nullptr, i});
         }
     }
     template <typename T>
-    void Read(const Json& j, T& part, const std::string& path) {
+    void Read(const Json& j, T& part, const Path& path) {
         if (!j.is_object()) return Fail(path, "an object");
-        Reader inner(j, path, error_);
+        Reader inner(j, &path, error_);
         Fields(part, inner);
     }
 
 private:
-    void Fail(const std::string& path, const char* expected) {
-        if (error_.empty()) error_ = BadFieldText(path, expected);
+    void Fail(const Path& path, const char* expected) {
+        if (error_.empty()) error_ = BadFieldText(path.Text(), expected);
     }
 
     const Json& in_;
-    std::string path_;
+    const Path* path_;  // of the object read; nullptr for the record itself
     std::string& error_;
 };
 
@@ -253,24 +309,26 @@ RecordReading ReadRecordJson(std::string_view text) {
         reading.error = kNotARecordText;
         return reading;
     }
-    const Json* version = Member(j, "version");
-    if (version == nullptr || !version->is_number_integer() || version->get<long long>() < 1) {
+    const Json* versionField = Member(j, "version");
+    const std::optional<long long> version = versionField ? WholeNumber(*versionField) : std::nullopt;
+    if (!version || *version < 1) {
         reading.error = BadFieldText("version", "a whole number from 1 on");
         return reading;
     }
-    if (version->get<long long>() > kRecordVersion) {
-        reading.error = NewerVersionText(version->get<long long>());
+    if (*version > kRecordVersion) {
+        reading.error = NewerVersionText(*version);
         return reading;
     }
 
     RunRecord r;
     std::string& error = reading.error;
-    Reader top(j, "", error);
+    Reader top(j, nullptr, error);
     if (const Json* tool = Member(j, "tool")) {
         if (!tool->is_object()) {
             error = BadFieldText("tool", "an object");
         } else {
-            Reader t(*tool, "tool", error);
+            const Path path{nullptr, "tool"};
+            Reader t(*tool, &path, error);
             t("name", r.toolName);
             t("version", r.toolVersion);
         }
@@ -284,12 +342,15 @@ RecordReading ReadRecordJson(std::string_view text) {
         if (!game->is_object()) {
             error = BadFieldText("game", "an object");
         } else {
-            Reader g(*game, "game", error);
+            const Path path{nullptr, "game"};
+            Reader g(*game, &path, error);
             g("folder", r.gameFolder);
             g("version", r.gameVersion);
         }
     }
     top("runs", r.runs, kRequired);
+    std::vector<SummaryRowFields> summary;
+    top("summary", summary);
     if (error.empty()) reading.record = std::move(r);
     return reading;
 }

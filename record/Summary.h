@@ -12,7 +12,7 @@ namespace fw::record {
 struct Stats {
     size_t n = 0;  // values counted; the figures below mean something only when n > 0
     double mean = 0;
-    double stddev = 0;  // sample standard deviation (n - 1); 0 for a single value
+    double stddev = 0;  // sample standard deviation (n - 1); 0 for a single value, which files write as null
     double min = 0;
     double max = 0;
 };

@@ -11,10 +11,12 @@ packages=(cmake ninja-build
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   g++-mingw-w64-i686-win32 binutils-mingw-w64-i686
   wine wine64 xvfb googletest nlohmann-json3-dev libcli11-dev python3)
-# A browser, to look at a comparison page once, and ImageMagick, to tell its picture is not
-# blank (the tests) or to turn pictures into the README's (the pictures): big, so only for those.
+# A browser, to look at comparison pages, and ImageMagick, to tell their pictures are not blank
+# and nothing overlaps (the tests) or to turn pictures into the README's (the pictures): big, so
+# only for those. The tests also check the run record's schema with a real validator.
 case "${1:-}" in
-  --tests | --pictures) packages+=(chromium fonts-dejavu-core imagemagick) ;;
+  --tests) packages+=(chromium fonts-dejavu-core imagemagick python3-jsonschema) ;;
+  --pictures) packages+=(chromium fonts-dejavu-core imagemagick) ;;
 esac
 missing=()
 for p in "${packages[@]}"; do

@@ -6,17 +6,22 @@
 //   - the start of a benchmark: reading the machine's and the game's facts (not timed by a goal;
 //     a fixed pause of a second follows it);
 //   - a comparison page of 10 such records (5 resolutions x 10 demos each), read from their files
-//     and written (goal: under 100 ms).
+//     and written (goal: under 100 ms); then of 25, 50 and 100 records, each with the time per
+//     record, which should stay about the same (goal for 100: under 200 ms), and the size of the
+//     page of 50 (goal: under 2 MB).
 // Prints the median and the slowest of 20 rounds of each. The record's files are flushed to the
 // disk, as the report is; on this kind of virtual disk one flush takes several milliseconds, so
 // the program writes them on a thread of its own while the page opens and the window pauses.
 //
-// With --keep FOLDER it also runs two small benchmarks (Direct3D, then OpenGL) and leaves their
-// records in FOLDER as direct3d.json and opengl.json, for the README's picture.
+// With --keep FOLDER it instead runs small benchmarks for the README's pictures and leaves their
+// records in FOLDER: direct3d.json and opengl.json (Direct3D, then OpenGL), and shelf\machine-1.json
+// to machine-8.json, eight machines played by the stand-in with figures set per machine, most of
+// them over two benchmarks, one without a figure for Torlan's flyby.
 
 #include <windows.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -69,9 +74,10 @@ struct Ran {
     fw::record::Benchmark benchmark;
     std::string json;
 };
-Ran RunBenchmark(int renderer, const std::vector<size_t>& demos, const std::vector<size_t>& resolutions) {
+Ran RunBenchmark(int renderer, const std::vector<size_t>& demos, const std::vector<size_t>& resolutions,
+                const std::string& control = "[StandIn]\r\nRunTimeMs=0\r\n") {
     fw::test::StandInGame game;
-    game.SetControl("[StandIn]\r\nRunTimeMs=0\r\n");
+    game.SetControl(control);
     fw::test::TestServices services;
     services.clock.now = fw::sys::CreateClock()->Now();
     fw::Services s = services.Get();
@@ -100,20 +106,70 @@ public:
     void ShowMessage(const std::string& text) override { std::printf("compare said: %s\n", text.c_str()); }
 };
 
+bool Write(const std::string& path, const std::string& bytes) {
+    if (fw::sys::Status s = fw::sys::WriteFileReplacing(path, bytes); !s) {
+        std::printf("%s\n", s.message().c_str());
+        return false;
+    }
+    std::printf("%s\n", path.c_str());
+    return true;
+}
+
+// Eight machines: the stand-in's figures at 1024 x 768 and 1600 x 1200 for each map and kind, as
+// a machine of the given speed would log them; two benchmarks unless `once`.
+struct Machine {
+    double speed;
+    bool once;
+    bool noTorlanFlyby;
+};
+constexpr Machine kShelf[] = {{0.62, false, false}, {1.34, false, false}, {0.87, true, false}, {1.08, false, false},
+                              {0.71, false, true},  {1.52, false, false}, {0.95, true, false}, {1.19, false, false}};
+
+std::string ShelfControl(size_t machine, int benchmark) {
+    struct Section {
+        const char* name;
+        double at1024;
+        double at1600;
+    };
+    const Section sections[] = {{"dm-rankin:botmatch", 61.4, 43.2},
+                                {"dm-rankin:flyby", 112.6, 79.1},
+                                {"ons-torlan:botmatch", 52.3, 36.8},
+                                {"ons-torlan:flyby", 96.7, 68.0}};
+    const Machine& m = kShelf[machine];
+    std::string control = "[StandIn]\r\nRunTimeMs=0\r\n";
+    for (size_t d = 0; d < std::size(sections); ++d) {
+        // Each machine a little better at some demos than at others, and no two benchmarks alike.
+        const double factor = m.speed * (1.0 + 0.07 * std::sin(static_cast<double>(machine * 3 + d))) *
+                              (benchmark == 0 ? 1.0 : 1.0 + 0.02 * std::cos(static_cast<double>(machine + d)));
+        char figures[64];
+        std::snprintf(figures, sizeof figures, "%.2f,%.2f", sections[d].at1024 * factor, sections[d].at1600 * factor);
+        control += std::string("[StandIn:") + sections[d].name + "]\r\nFigures=" + figures + "\r\n";
+        if (m.noTorlanFlyby && std::string(sections[d].name) == "ons-torlan:flyby") control += "NoBlock=1\r\n";
+    }
+    return control;
+}
+
 int Keep(const std::string& folder) {
     const std::vector<size_t> demos = {3, 4, 8, 9};  // Rankin and Torlan, botmatch and flyby
     const std::vector<size_t> resolutions = {2, 4};  // 1024 x 768 and 1600 x 1200
+    const std::string into = folder + (folder.empty() || folder.back() == '\\' ? "" : "\\");
     const std::pair<int, const char*> runs[] = {{fw::kRendererDirect3D, "direct3d.json"},
                                                 {fw::kRendererOpenGL, "opengl.json"}};
     for (const auto& [renderer, name] : runs) {
         const Ran ran = RunBenchmark(renderer, demos, resolutions);
-        if (ran.json.empty()) return 1;
-        const std::string path = folder + (folder.empty() || folder.back() == '\\' ? "" : "\\") + name;
-        if (fw::sys::Status s = fw::sys::WriteFileReplacing(path, ran.json); !s) {
-            std::printf("%s\n", s.message().c_str());
-            return 1;
+        if (ran.json.empty() || !Write(into + name, ran.json)) return 1;
+    }
+    CreateDirectoryA((into + "shelf").c_str(), nullptr);
+    for (size_t machine = 0; machine < std::size(kShelf); ++machine) {
+        // As the command line's --repeat does: the benchmarks of one machine in one record.
+        std::vector<fw::record::Benchmark> benchmarks;
+        for (int b = 0; b < (kShelf[machine].once ? 1 : 2); ++b) {
+            const Ran ran = RunBenchmark(fw::kRendererDirect3D, demos, resolutions, ShelfControl(machine, b));
+            if (ran.json.empty()) return 1;
+            benchmarks.push_back(ran.benchmark);
         }
-        std::printf("%s\n", path.c_str());
+        const std::string json = fw::record::RecordJsonText(fw::record::RecordOfBenchmarks(benchmarks));
+        if (!Write(into + "shelf\\machine-" + std::to_string(machine + 1) + ".json", json)) return 1;
     }
     return 0;
 }
@@ -164,28 +220,42 @@ int main(int argc, char** argv) {
         fw::NoteMachineFacts(facts, "C:\\UT2004Demo\\", "C:\\UT2004Demo\\System\\");
     });
 
-    // Ten records that differ in their figures.
+    // A hundred records that differ in their figures and in their display adapters.
     const fw::record::RecordReading base = fw::record::ReadRecordJson(ran.json);
     if (!base.record) return 1;
-    fw::cli::CompareOptions options;
-    for (int k = 0; k < 10; ++k) {
+    std::vector<std::string> paths;
+    for (int k = 0; k < 100; ++k) {
         fw::record::RunRecord r = *base.record;
+        r.system.displayAdapter = "Example Graphics " + std::to_string(1000 + 17 * k);
         for (auto& run : r.runs) {
             for (auto& pass : run.passes) {
                 for (auto& result : pass.results) {
-                    if (result.fps) *result.fps *= 1.0 + 0.03 * k;
+                    if (result.fps) *result.fps *= 1.0 + 0.03 * (k % 37);
                 }
             }
         }
         const std::string path = dir / ("record" + std::to_string(k) + ".json");
         fw::sys::WriteFileReplacing(path, fw::record::RecordJsonText(r));
-        options.records.push_back(path);
+        paths.push_back(path);
     }
-    options.output = dir / "compare.htm";
     QuietEnvironment environment;
-    Time("comparison page of 10 records (5 x 10 each) read and written", "  (goal: under 100 ms)", [&] {
-        if (fw::cli::Compare(options, environment) != fw::cli::kExitOk) std::printf("failed\n");
-    });
-    std::printf("its page: %zu bytes\n", fw::test::ReadBytes(options.output).size());
+    fw::cli::CompareOptions options;
+    options.output = dir / "compare.htm";
+    for (const size_t count : {10, 25, 50, 100}) {
+        options.records.assign(paths.begin(), paths.begin() + static_cast<long>(count));
+        std::vector<double> ms;
+        for (int i = 0; i < kRounds; ++i) {
+            const double start = NowMs();
+            if (fw::cli::Compare(options, environment) != fw::cli::kExitOk) std::printf("failed\n");
+            ms.push_back(NowMs() - start);
+        }
+        const std::string what = "comparison page of " + std::to_string(count) + " records (5 x 10 each) read and written";
+        const char* goal = count == 10 ? "  (goal: under 100 ms)" : count == 100 ? "  (goal: under 200 ms)" : "";
+        Print(what.c_str(), ms, goal);
+        std::sort(ms.begin(), ms.end());
+        const size_t bytes = fw::test::ReadBytes(options.output).size();
+        std::printf("    %.2f ms per record; its page: %zu bytes (%.2f MB)%s\n", ms[ms.size() / 2] / static_cast<double>(count),
+                    bytes, static_cast<double>(bytes) / 1e6, count == 50 ? "  (goal: under 2 MB)" : "");
+    }
     return 0;
 }

@@ -25,6 +25,13 @@ using test::RecordingEnvironment;
 
 std::string GoldRecord() { return test::ReadBytes(test::DataFile("record\\benchmark.json")); }
 
+// Another record: the gold one with OpenGL (the same record twice is taken once).
+std::string OtherRecord() {
+    std::string text = GoldRecord();
+    text.replace(text.find("\"Direct3D\""), 10, "\"OpenGL\"");
+    return text;
+}
+
 // The names in a folder, in the system's order.
 std::vector<std::string> Names(const std::string& folder) {
     std::vector<std::string> names;
@@ -43,7 +50,7 @@ TEST(CommandLine, DroppedRecordsWriteThePageBesideTheFirstAndOpenIt) {
     test::TempDir dir;
     test::MakeDirs(dir / "other");
     test::WriteBytes(dir / "a.json", GoldRecord());
-    test::WriteBytes(dir / "other\\b.JSON", GoldRecord());
+    test::WriteBytes(dir / "other\\b.JSON", OtherRecord());
     RecordingEnvironment env(/*console=*/false);
     const std::vector<std::string> dropped = {dir / "a.json", dir / "other\\b.JSON"};
 
@@ -137,14 +144,12 @@ TEST(CompareProgram, BadInputIsToldOnTheConsoleAndNothingIsWritten) {
     test::WriteBytes(dir / "report.json", "<html>not json</html>");
     test::WriteBytes(dir / "list.json", "[\"framewright-run\", 1]");
     test::WriteBytes(dir / "newer.json", "{\"format\": \"framewright-run\", \"version\": 7, \"runs\": []}");
-    test::MakeDirs(dir / "folder.json");
     struct Case {
         const char* name;
         std::string error;
     };
     const Case cases[] = {
         {"missing.json", "Cannot read " + dir / "missing.json" + ": " + sys::SystemErrorText(ERROR_FILE_NOT_FOUND)},
-        {"folder.json", "Cannot read " + dir / "folder.json" + ": " + sys::SystemErrorText(ERROR_ACCESS_DENIED)},
         {"report.json", dir / "report.json" + ": broken JSON: parse error at line 1, column 1: syntax error while "
                                               "parsing value - invalid literal; last read: '<'"},
         {"list.json", dir / "list.json" + ": " + record::kNotARecordText},
@@ -165,7 +170,7 @@ TEST(CompareProgram, WritesThePageAndSaysWhere) {
     test::TempDir dir;
     test::MakeDirs(dir / "with space");
     test::WriteBytes(dir / "with space\\a.json", GoldRecord());
-    test::WriteBytes(dir / "b.json", GoldRecord());
+    test::WriteBytes(dir / "b.json", OtherRecord());
 
     const Finished f = RunProgram("compare " + Quoted(dir / "with space\\a.json") + " " + Quoted(dir / "b.json"));
 

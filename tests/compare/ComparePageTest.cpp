@@ -3,49 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <utility>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "MadeRecords.h"
 #include "compare/ComparePage.h"
+#include "record/RecordJson.h"
+#include "support/TestSupport.h"
 
 namespace fw {
 namespace {
 
-using Runs = std::vector<std::vector<std::pair<std::string, double>>>;  // per run: demo and fps
-
-// A record with the given runs at each resolution; a demo missing from a run has no figure.
-compare::LoadedRecord Record(const std::string& name, const std::string& renderer,
-                             const std::map<std::string, Runs>& byResolution) {
-    compare::LoadedRecord loaded;
-    loaded.name = name;
-    record::RunRecord& r = loaded.record;
-    r.settings.renderer = renderer;
-    r.settings.detail = "Maximum Details";
-    r.system.processor = "Example CPU";
-    size_t runs = 0;
-    for (const auto& [resolution, list] : byResolution) runs = std::max(runs, list.size());
-    r.runs.resize(runs);
-    for (const auto& [resolution, list] : byResolution) {
-        const size_t x = resolution.find('x');
-        for (size_t i = 0; i < list.size(); ++i) {
-            record::PassRecord pass;
-            pass.resolution = resolution;
-            pass.width = std::stoi(resolution.substr(0, x));
-            pass.height = std::stoi(resolution.substr(x + 1));
-            for (const auto& [demo, fps] : list[i]) {
-                record::Result result;
-                result.demo = demo;
-                result.fps = fps;
-                pass.results.push_back(result);
-            }
-            r.runs[i].passes.push_back(pass);
-        }
-    }
-    return loaded;
-}
+using test::Count;
+using test::Record;
 
 struct Bar {
     int record;
@@ -68,12 +39,6 @@ std::vector<std::vector<Bar>> Charts(const std::string& page) {
         at = end;
     }
     return charts;
-}
-
-size_t Count(const std::string& text, const std::string& part) {
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
 }
 
 // The cells of the table row of `demo` after the `n`th chart (1-based), as text.
@@ -134,6 +99,21 @@ TEST(ComparePage, TwoRecordsGiveABarPerRecordAndDemoInProportion) {
               std::string::npos);
     EXPECT_NE(page.find("<tr><th scope=\"row\">File</th><td>a.json</td><td>b.json</td>"), std::string::npos)
         << "a record's own name is not a difference to mark";
+}
+
+// Two records as the files hold them: a single benchmark (an older record, whose summary says 0
+// for the spread of one run) and two benchmarks of another renderer, one figure missing.
+TEST(ComparePage, TwoRecordsAreTheGoldPage) {
+    std::vector<compare::LoadedRecord> records;
+    for (const char* name : {"a.json", "b.json"}) {
+        const std::string text = test::ReadBytes(test::DataFile(std::string("compare\\") + name));
+        record::RecordReading reading = record::ReadRecordJson(text);
+        ASSERT_TRUE(reading.record) << name << ": " << reading.error;
+        records.push_back({name, std::move(*reading.record), ""});
+    }
+    const std::string page = compare::ComparePage(records);
+    const std::string gold = test::ReadBytes(test::DataFile("compare\\two-records.htm"));
+    EXPECT_EQ(gold, page) << test::FirstDifference(gold, page);
 }
 
 TEST(ComparePage, OneRecordAloneHasOneBarPerDemoAndNoChanges) {

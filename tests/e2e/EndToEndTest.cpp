@@ -208,7 +208,7 @@ TEST_F(EndToEnd, TheReportAsEverAndARunRecordBesideIt) {
     };
     auto summary = [](const char* name) {
         return std::string(R"({"resolution":")") + name +
-               R"(","demo":"Botmatch - Rankin","n":1,"mean":61.5,"stddev":0.0,"min":61.5,"max":61.5})";
+               R"(","demo":"Botmatch - Rankin","n":1,"mean":61.5,"stddev":null,"min":61.5,"max":61.5})";
     };
     const std::string expectedRecord =
         R"({"format":"framewright-run","version":1,"tool":{"name":"Framewright","version":")" +

@@ -76,6 +76,12 @@ TEST(RecordFiles, ReadingTellsWhatIsWrong) {
          "not a valid run record: \"settings.bot_count\" should be a whole number"},
         {"display mode as text", head + R"("system": {"display_mode": "1280x1024"}, "runs": []})",
          "not a valid run record: \"system.display_mode\" should be an object"},
+        {"bots a fraction", head + R"("settings": {"bot_count": 32.5}, "runs": []})",
+         "not a valid run record: \"settings.bot_count\" should be a whole number"},
+        {"summary's spread as text", head + R"("runs": [], "summary": [{"n": 1, "stddev": "0"}]})",
+         "not a valid run record: \"summary[0].stddev\" should be a number"},
+        {"newer, written 2.0", R"({"format": "framewright-run", "version": 2.0, "runs": []})",
+         "a run record of format version 2, newer than this Framewright reads (1); a newer Framewright is needed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -86,11 +92,15 @@ TEST(RecordFiles, ReadingTellsWhatIsWrong) {
 }
 
 TEST(RecordFiles, KeysAReaderDoesNotKnowAndMissingOptionalOnesAreFine) {
+    // Whole numbers written with a point, and a spread of 0 for one run (as earlier versions wrote it).
     const record::RecordReading reading = record::ReadRecordJson(
-        R"({"format": "framewright-run", "version": 1, "later": {"x": 1},
-            "runs": [{"passes": [{"resolution": "800x600", "results": [{"demo": "Botmatch - Rankin", "fps": 40}]}]}]})");
+        R"({"format": "framewright-run", "version": 1.0, "later": {"x": 1}, "settings": {"bot_count": 32.0},
+            "runs": [{"passes": [{"resolution": "800x600", "results": [{"demo": "Botmatch - Rankin", "fps": 40}]}]}],
+            "summary": [{"resolution": "800x600", "demo": "Botmatch - Rankin", "n": 1, "mean": 40, "stddev": 0.0,
+                         "min": 40, "max": 40}]})");
     ASSERT_TRUE(reading.record) << reading.error;
     EXPECT_EQ(reading.record->runs[0].passes[0].results[0].fps, 40.0);
+    EXPECT_EQ(reading.record->settings.botCount, 32);
     EXPECT_FALSE(reading.record->system.processor);
     EXPECT_FALSE(reading.record->gameFolder);
 }

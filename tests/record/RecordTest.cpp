@@ -144,6 +144,35 @@ TEST(Csv, FieldsAreQuotedOnlyWhenTheyMustBe) {
     for (const auto& [text, field] : cases) EXPECT_EQ(record::CsvField(text), field) << text;
 }
 
+TEST(Csv, TextsASpreadsheetWouldTakeForFormulasAreWrittenAsText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"=1+1", "\"'=1+1\""},
+        {"+x", "\"'+x\""},
+        {"-3", "\"'-3\""},
+        {"@SUM(A1)", "\"'@SUM(A1)\""},
+        {"=HYPERLINK(\"x\",\"y\")", "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\""},
+        {"61.5", "61.5"},
+        {"45.2 / 61.5 / 80.1 fps", "45.2 / 61.5 / 80.1 fps"},
+        {"", ""},
+        {"a=b", "a=b"},
+        {" -3", " -3"},
+        {"n/a, \"crashed\"", "\"n/a, \"\"crashed\"\"\""},
+    };
+    for (const auto& [text, cell] : cases) EXPECT_EQ(record::CsvTextCell(text), cell) << text;
+
+    // In a record: the figure is a text cell, the frame rate a number, the other rows as before.
+    record::Benchmark b = test::SampleBenchmark();
+    b.passes[0].results[0].figure = "-3";
+    b.passes[1].results[0].figure = "=1+1";
+    const std::string lead = "2004-06-15T14:35:07+02:00,Direct3D,Maximum Details,";
+    EXPECT_EQ(record::RecordCsvText(record::RecordOfBenchmarks({b})),
+              std::string(record::kCsvHeader) + "\r\n" +                                       //
+                  lead + "800x600,Botmatch - Rankin,dm-rankin,botmatch,\"'-3\",\r\n" +           //
+                  lead + "800x600,Flyby - Torlan,ons-torlan,flyby,,\r\n" +                       //
+                  lead + "1600x1200,Botmatch - Rankin,dm-rankin,botmatch,\"'=1+1\",\r\n" +       //
+                  lead + "1600x1200,Flyby - Torlan,ons-torlan,flyby,\"n/a, \"\"crashed\"\"\",\r\n");
+}
+
 TEST(FromBenchmark, ChoicesInTheRecordsWords) {
     record::Benchmark b = test::SampleBenchmark();
     b.choices.detail = "Custom Ini File:";

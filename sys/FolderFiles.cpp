@@ -1,0 +1,30 @@
+#include "sys/FolderFiles.h"
+
+#include <windows.h>
+
+#include "sys/Handle.h"
+
+namespace fw::sys {
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    const char last = folder.back();
+    return last == '\\' || last == '/' ? folder + name : folder + "\\" + name;
+}
+
+Status FilesInFolder(const std::string& folder, std::vector<std::string>& names) {
+    names.clear();
+    WIN32_FIND_DATAA fd;
+    UniqueFindHandle find(FindFirstFileA(JoinPath(folder, "*").c_str(), &fd));
+    if (!find) {
+        if (GetLastError() == ERROR_FILE_NOT_FOUND) return Status::Ok();
+        return LastErrorStatus("Cannot read the folder " + folder);
+    }
+    do {
+        if ((fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) names.push_back(fd.cFileName);
+    } while (FindNextFileA(find.get(), &fd));
+    if (GetLastError() != ERROR_NO_MORE_FILES) return LastErrorStatus("Cannot read the folder " + folder);
+    return Status::Ok();
+}
+
+}  // namespace fw::sys
