@@ -11,13 +11,11 @@
 #include "sys/CodePages.h"
 #include "sys/Files.h"
 #include "sys/FolderFiles.h"
+#include "text/Text.h"
 
 namespace fw::cli {
 
 namespace {
-
-// Far more pages than one second can see; a bound so a full folder cannot stall us.
-constexpr int kMaxCopies = 1000;
 
 std::string FolderOf(const std::string& path) {
     const size_t slash = path.find_last_of("\\/");
@@ -30,17 +28,13 @@ std::string NameOf(const std::string& path) {
 }
 
 std::string UnusedPagePath(const std::string& folder, const std::string& timeText) {
-    for (int copy = 1; copy <= kMaxCopies; ++copy) {
-        const std::string path = folder + CompareFileName(timeText, copy);
-        if (!sys::FileExists(path) && !sys::DirectoryExists(path)) return path;
-    }
-    return std::string();
+    return sys::FirstUnusedPath(folder, [&](int copy) { return CompareFileName(timeText, copy); });
 }
 
 // Windows paths name the same file whatever their letter case (ASCII is enough for a match here).
-std::string Folded(std::string text) {
+std::string Folded(const std::string& path) {
+    std::string text = text::LowerAscii(path);
     for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
         if (c == '/') c = '\\';
     }
     return text;

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "compare/ChartScale.h"
-#include "compare/HtmlText.h"
+#include "text/Html.h"
+#include "text/Text.h"
 
 namespace fw::compare {
 
@@ -21,10 +22,10 @@ constexpr double kNarrowBar = 26;         // below this width a bar's value is w
 constexpr double kWidestSlot = 84;        // a few bars stay bars, not blocks
 constexpr const char* kMissingGrey = "#888888";
 
-std::string N(double v) { return Fixed(v, 1); }
+std::string N(double v) { return text::Fixed(v, 1); }
 
 std::string Text(double x, double y, const std::string& text, const std::string& attributes) {
-    return "<text x=\"" + N(x) + "\" y=\"" + N(y) + "\" " + attributes + ">" + Escape(text) + "</text>";
+    return "<text x=\"" + N(x) + "\" y=\"" + N(y) + "\" " + attributes + ">" + text::EscapeHtml(text) + "</text>";
 }
 
 std::string Upwards(double x, double y) { return "transform=\"rotate(-90 " + N(x) + " " + N(y) + ")\""; }
@@ -62,12 +63,12 @@ std::string BarChartSvg(const ResolutionFigures& figures, const std::vector<std:
 
     const double height = kTop + kPlotHeight + kLabelsHeight;
     std::string svg = "<svg class=\"chart\" viewBox=\"0 0 " + N(kWidth) + " " + N(height) +
-                      "\" role=\"img\" aria-label=\"" + Escape("Frames per second at " + figures.resolution) + "\">";
+                      "\" role=\"img\" aria-label=\"" + text::EscapeHtml("Frames per second at " + figures.resolution) + "\">";
 
     // Grid and scale.
     for (double v = 0; v <= top + step / 2; v += step) {
         svg += Line(kLeft, y(v), kWidth - kRight, y(v), v == 0 ? "class=\"axis\"" : "class=\"grid\"");
-        svg += Text(kLeft - 6, y(v) + 4, Fixed(v, step < 1 ? 1 : 0), "class=\"scale\"");
+        svg += Text(kLeft - 6, y(v) + 4, text::Fixed(v, step < 1 ? 1 : 0), "class=\"scale\"");
     }
     svg += Text(kLeft - 6, kTop - 10, "fps", "class=\"scale\"");
 
@@ -83,7 +84,7 @@ std::string BarChartSvg(const ResolutionFigures& figures, const std::vector<std:
             if (s.n == 0) {
                 const double cross = std::min(4.0, barWidth / 2);
                 const std::string stroke = std::string("stroke=\"") + RecordColour(r) + "\" class=\"cross\"";
-                svg += "<g class=\"missing r" + std::to_string(r + 1) + "\"><title>" + Escape(who + ": no result") +
+                svg += "<g class=\"missing r" + std::to_string(r + 1) + "\"><title>" + text::EscapeHtml(who + ": no result") +
                        "</title>";
                 svg += Line(mid - cross, base - 10 - cross, mid + cross, base - 10 + cross, stroke);
                 svg += Line(mid - cross, base - 10 + cross, mid + cross, base - 10 - cross, stroke);
@@ -93,11 +94,11 @@ std::string BarChartSvg(const ResolutionFigures& figures, const std::vector<std:
                 continue;
             }
             const double barTop = y(s.mean);
-            std::string title = who + ": " + Fixed(s.mean, 2) + " fps";
-            if (s.n > 1) title += " (\xC2\xB1 " + Fixed(s.stddev, 2) + " over " + std::to_string(s.n) + " runs)";
-            svg += "<rect class=\"bar r" + std::to_string(r + 1) + "\" x=\"" + N(x) + "\" y=\"" + Fixed(barTop, 3) +
-                   "\" width=\"" + N(barWidth) + "\" height=\"" + Fixed(base - barTop, 3) + "\" fill=\"" +
-                   RecordColour(r) + "\"><title>" + Escape(title) + "</title></rect>";
+            std::string title = who + ": " + text::Fixed(s.mean, 2) + " fps";
+            if (s.n > 1) title += " (\xC2\xB1 " + text::Fixed(s.stddev, 2) + " over " + std::to_string(s.n) + " runs)";
+            svg += "<rect class=\"bar r" + std::to_string(r + 1) + "\" x=\"" + N(x) + "\" y=\"" + text::Fixed(barTop, 3) +
+                   "\" width=\"" + N(barWidth) + "\" height=\"" + text::Fixed(base - barTop, 3) + "\" fill=\"" +
+                   RecordColour(r) + "\"><title>" + text::EscapeHtml(title) + "</title></rect>";
             double labelAt = barTop;
             if (s.n > 1 && s.stddev > 0) {
                 const double high = y(s.mean + s.stddev);
@@ -107,7 +108,7 @@ std::string BarChartSvg(const ResolutionFigures& figures, const std::vector<std:
                        Line(mid - cap, low, mid + cap, low, "") + "</g>";
                 labelAt = high;
             }
-            const std::string value = Fixed(s.mean, 1);
+            const std::string value = text::Fixed(s.mean, 1);
             if (narrow) {
                 svg += Text(mid + 4, labelAt - 4, value, Upwards(mid + 4, labelAt - 4) + " class=\"value\"");
             } else {

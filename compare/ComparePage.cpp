@@ -2,10 +2,12 @@
 
 #include "compare/BarChart.h"
 #include "compare/Facts.h"
-#include "compare/HtmlText.h"
 #include "compare/Labels.h"
+#include "compare/PercentChange.h"
 #include "compare/RankingChart.h"
 #include "product/MakerInfo.h"
+#include "text/Html.h"
+#include "text/Text.h"
 
 namespace fw::compare {
 
@@ -78,7 +80,7 @@ std::string Key(size_t index) {
 }
 
 std::string Nameplate(size_t index, const std::string& name) {
-    return Key(index) + "<span class=\"num\">" + std::to_string(index + 1) + "</span>" + Escape(name);
+    return Key(index) + "<span class=\"num\">" + std::to_string(index + 1) + "</span>" + text::EscapeHtml(name);
 }
 
 std::string ResolutionHeading(const ResolutionFigures& f) {
@@ -94,7 +96,7 @@ void AppendRecordList(std::string& page, const std::vector<LoadedRecord>& record
         if (!r.settings.detail.empty()) about += (about.empty() ? "" : ", ") + r.settings.detail;
         if (!r.started.empty()) about += (about.empty() ? "" : ", ") + std::string("started ") + r.started;
         page += "<li>" + Nameplate(i, names[i]);
-        if (!about.empty()) page += " <span class=\"muted\">(" + Escape(about) + ")</span>";
+        if (!about.empty()) page += " <span class=\"muted\">(" + text::EscapeHtml(about) + ")</span>";
         page += "</li>\n";
     }
     page += "</ol>\n";
@@ -108,15 +110,15 @@ void AppendFiguresTable(std::string& page, const ResolutionFigures& f, const std
     }
     page += "</tr></thead>\n<tbody>\n";
     for (const DemoRow& row : f.rows) {
-        page += "<tr><th scope=\"row\">" + Escape(row.demo) + "</th>";
+        page += "<tr><th scope=\"row\">" + text::EscapeHtml(row.demo) + "</th>";
         for (size_t i = 0; i < row.cells.size(); ++i) {
             const Cell& c = row.cells[i];
             if (c.stats.n == 0) {
                 page += "<td class=\"none\">no result</td>";
             } else {
-                std::string fps = Fixed(c.stats.mean, 2);
+                std::string fps = text::Fixed(c.stats.mean, 2);
                 if (c.stats.n > 1) {
-                    fps += " " + std::string(kPlusMinus) + " " + Fixed(c.stats.stddev, 2) + " <span class=\"muted\">(" +
+                    fps += " " + std::string(kPlusMinus) + " " + text::Fixed(c.stats.stddev, 2) + " <span class=\"muted\">(" +
                            std::to_string(c.stats.n) + " runs)</span>";
                 }
                 page += "<td class=\"fps\">" + fps + "</td>";
@@ -135,7 +137,7 @@ void AppendFiguresTable(std::string& page, const ResolutionFigures& f, const std
 }
 
 std::string FactCell(const std::string& value) {
-    return value.empty() ? std::string("<td class=\"muted\">") + kUnknown + "</td>" : "<td>" + Escape(value) + "</td>";
+    return value.empty() ? std::string("<td class=\"muted\">") + kUnknown + "</td>" : "<td>" + text::EscapeHtml(value) + "</td>";
 }
 
 // The facts side by side: a column per record, a row per fact, those that differ marked.
@@ -168,7 +170,7 @@ void AppendFactsRows(std::string& page, const std::vector<LoadedRecord>& records
             if (Differs(fact, records)) {
                 differing.push_back(&fact);
             } else if (const std::string value = fact.value(records.front()); !value.empty()) {
-                shared += "<li><span class=\"muted\">" + std::string(fact.Alone()) + ":</span> " + Escape(value) +
+                shared += "<li><span class=\"muted\">" + std::string(fact.Alone()) + ":</span> " + text::EscapeHtml(value) +
                           "</li>\n";
             }
         }
@@ -204,7 +206,7 @@ void AppendPassedOver(std::string& page, const std::vector<std::string>& passedO
     page += "<p class=\"passed\">" + std::to_string(passedOver.size()) +
             (passedOver.size() == 1 ? " file was" : " files were") +
             " passed over, not being " + (passedOver.size() == 1 ? "a usable run record: " : "usable run records: ") +
-            Escape(names) + ".</p>\n";
+            text::EscapeHtml(names) + ".</p>\n";
 }
 
 std::string Head(const std::vector<LoadedRecord>& records, const char* extraStyle) {
@@ -268,7 +270,7 @@ std::string RankingPage(const std::vector<LoadedRecord>& records, const PageOpti
     const std::vector<ResolutionFigures> figures = CompareFigures(records);
     const std::vector<std::string> labels = Labels(records);
     std::vector<std::string> heads;
-    for (const std::string& label : labels) heads.push_back(Escape(label));
+    for (const std::string& label : labels) heads.push_back(text::EscapeHtml(label));
 
     std::string page;
     page.reserve(32768 + records.size() * 300 * (figures.size() * 11 + 1));
@@ -294,13 +296,13 @@ std::string RankingPage(const std::vector<LoadedRecord>& records, const PageOpti
             const size_t n = overall.demos.size();
             page += "<p class=\"over\">Geometric mean over " +
                     (n == 1 ? std::string("the demo") : "the " + std::to_string(n) + " demos") +
-                    " that every record with figures here has: " + Escape(DemoList(overall.demos)) + ".</p>\n";
+                    " that every record with figures here has: " + text::EscapeHtml(DemoList(overall.demos)) + ".</p>\n";
             std::vector<Ranked> entries;
             for (size_t i = 0; i < records.size(); ++i) entries.push_back({i, overall.means[i], std::nullopt, 0});
             page += RankingChartSvg(entries, labels, "Overall frames per second at " + f.resolution, "overall") + "\n";
         }
         for (const DemoRow& row : f.rows) {
-            page += "<h3>" + Escape(row.demo) + "</h3>\n";
+            page += "<h3>" + text::EscapeHtml(row.demo) + "</h3>\n";
             std::vector<Ranked> entries;
             for (size_t i = 0; i < row.cells.size(); ++i) {
                 const record::Stats& s = row.cells[i].stats;

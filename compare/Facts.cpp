@@ -1,6 +1,6 @@
 #include "compare/Facts.h"
+#include "text/Text.h"
 
-#include "compare/HtmlText.h"
 
 namespace fw::compare {
 
@@ -19,7 +19,7 @@ std::string Whole(const std::optional<int>& n) { return n ? std::to_string(*n) :
 
 std::string Memory(const std::optional<unsigned long long>& bytes) {
     if (!bytes) return std::string();
-    return Fixed(static_cast<double>(*bytes) / (1024.0 * 1024.0 * 1024.0), 1) + " GiB";
+    return text::Fixed(static_cast<double>(*bytes) / (1024.0 * 1024.0 * 1024.0), 1) + " GiB";
 }
 
 std::string Windows(const sys::SystemFacts& s) {

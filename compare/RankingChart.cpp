@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "compare/ChartScale.h"
-#include "compare/HtmlText.h"
 #include "compare/TextWidth.h"
+#include "text/Html.h"
+#include "text/Text.h"
 
 namespace fw::compare {
 
@@ -22,7 +23,7 @@ constexpr double kScaleHeight = 22;
 constexpr double kLabelSize = 12;  // px, as the style sheet sets .label
 constexpr double kCapHalf = 3.5;
 
-std::string N(double v) { return Fixed(v, 1); }
+std::string N(double v) { return text::Fixed(v, 1); }
 
 std::string Line(double x1, double y1, double x2, double y2) {
     return "<line x1=\"" + N(x1) + "\" y1=\"" + N(y1) + "\" x2=\"" + N(x2) + "\" y2=\"" + N(y2) + "\"/>";
@@ -51,14 +52,14 @@ std::string RankingChartSvg(std::vector<Ranked> entries, const std::vector<std::
     const double base = kTop + rowsHeight;
     const double height = base + kScaleHeight;
     std::string svg = "<svg class=\"ranking" + (extraClass.empty() ? "" : " " + extraClass) + "\" viewBox=\"0 0 " +
-                      N(kWidth) + " " + N(height) + "\" role=\"img\" aria-label=\"" + Escape(title) + "\">";
+                      N(kWidth) + " " + N(height) + "\" role=\"img\" aria-label=\"" + text::EscapeHtml(title) + "\">";
 
     // Scale: grid lines up through the rows, numbers below.
     svg += "<g class=\"grid\">";
     for (double v = step; v <= top + step / 2; v += step) svg += Line(x(v), kTop, x(v), base);
     svg += "</g><g class=\"axis\">" + Line(kBarLeft, kTop, kBarLeft, base) + "</g>";
     for (double v = 0; v <= top + step / 2; v += step) {
-        svg += "<text class=\"scale\" x=\"" + N(x(v)) + "\" y=\"" + N(base + 15) + "\">" + Fixed(v, step < 1 ? 1 : 0) +
+        svg += "<text class=\"scale\" x=\"" + N(x(v)) + "\" y=\"" + N(base + 15) + "\">" + text::Fixed(v, step < 1 ? 1 : 0) +
                "</text>";
     }
 
@@ -73,8 +74,8 @@ std::string RankingChartSvg(std::vector<Ranked> entries, const std::vector<std::
         svg += e.value ? "<g class=\"row\">" : "<g class=\"row missing r" + number + "\">";
         const std::string shown = CutToWidth(label, kLabelRight - 4, kLabelSize);
         svg += "<text class=\"label\" x=\"" + N(kLabelRight) + "\" y=\"" + baseline + "\">";
-        if (shown != label) svg += "<title>" + Escape(label) + "</title>";
-        svg += Escape(shown) + "</text>";
+        if (shown != label) svg += "<title>" + text::EscapeHtml(label) + "</title>";
+        svg += text::EscapeHtml(shown) + "</text>";
 
         if (!e.value) {
             const double cx = kBarLeft + 9;
@@ -84,10 +85,10 @@ std::string RankingChartSvg(std::vector<Ranked> entries, const std::vector<std::
             continue;
         }
         const double end = x(*e.value);
-        std::string tip = label + ": " + Fixed(*e.value, 2) + " fps";
-        if (e.spread) tip += " (\xC2\xB1 " + Fixed(*e.spread, 2) + " over " + std::to_string(e.runs) + " runs)";
+        std::string tip = label + ": " + text::Fixed(*e.value, 2) + " fps";
+        if (e.spread) tip += " (\xC2\xB1 " + text::Fixed(*e.spread, 2) + " over " + std::to_string(e.runs) + " runs)";
         svg += "<rect class=\"bar r" + number + "\" x=\"" + N(kBarLeft) + "\" y=\"" + N(middle - kBarHeight / 2) +
-               "\" width=\"" + Fixed(end - kBarLeft, 3) + "\" height=\"" + N(kBarHeight) + "\"><title>" + Escape(tip) +
+               "\" width=\"" + text::Fixed(end - kBarLeft, 3) + "\" height=\"" + N(kBarHeight) + "\"><title>" + text::EscapeHtml(tip) +
                "</title></rect>";
         double valueAt = end;
         if (e.spread && *e.spread > 0) {
@@ -98,7 +99,7 @@ std::string RankingChartSvg(std::vector<Ranked> entries, const std::vector<std::
                    Line(high, middle - kCapHalf, high, middle + kCapHalf) + "</g>";
             valueAt = high;
         }
-        svg += "<text class=\"value\" x=\"" + N(valueAt + 5) + "\" y=\"" + baseline + "\">" + Fixed(*e.value, 1) +
+        svg += "<text class=\"value\" x=\"" + N(valueAt + 5) + "\" y=\"" + baseline + "\">" + text::Fixed(*e.value, 1) +
                "</text></g>";
     }
     svg += "</svg>";

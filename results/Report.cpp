@@ -6,11 +6,6 @@
 
 namespace fw {
 
-namespace {
-// Far more copies than one time of day can gather; a bound so a full folder cannot stall us.
-constexpr int kMaxReportCopies = 1000;
-}  // namespace
-
 void AppendReportOpening(sys::TextLines& report, const std::string& startStamp) {
     report.Add(kReportHtmlOpen);
     report.Add(kReportHeadOpen);
@@ -77,16 +72,13 @@ std::vector<std::string> ReportFolders(const std::string& chosen, const std::str
 }
 
 std::string UnusedReportPath(const std::string& folder, const std::string& startTimeText) {
-    for (int copy = 1; copy <= kMaxReportCopies; ++copy) {
-        const std::string path = folder + ReportFileName(startTimeText, copy);
-        bool taken = false;
-        for (const char* extension : kReportStemExtensions) {
-            const std::string sibling = StemSiblingPath(path, extension);
-            taken = taken || sys::FileExists(sibling) || sys::DirectoryExists(sibling);
-        }
-        if (!taken) return path;
-    }
-    return std::string();
+    return sys::FirstUnusedPath(
+        folder, [&](int copy) { return ReportFileName(startTimeText, copy); },
+        [](const std::string& path) {
+            std::vector<std::string> siblings;
+            for (const char* extension : kReportStemExtensions) siblings.push_back(StemSiblingPath(path, extension));
+            return siblings;
+        });
 }
 
 ReportSaveOutcome SaveReport(const std::string& bytes, const std::vector<std::string>& folders,

@@ -28,6 +28,21 @@ Status RemoveFile(const std::string& path) {
     return Status::Ok();
 }
 
+std::string FirstUnusedPath(const std::string& folder, const std::function<std::string(int copy)>& nameOf,
+                            const std::function<std::vector<std::string>(const std::string& path)>& siblings) {
+    constexpr int kMaxCopies = 1000;
+    auto used = [](const std::string& path) { return FileExists(path) || DirectoryExists(path); };
+    for (int copy = 1; copy <= kMaxCopies; ++copy) {
+        const std::string path = folder + nameOf(copy);
+        bool taken = used(path);
+        if (siblings) {
+            for (const std::string& sibling : siblings(path)) taken = taken || used(sibling);
+        }
+        if (!taken) return path;
+    }
+    return std::string();
+}
+
 Status CopyFileReplacing(const std::string& from, const std::string& to) {
     if (!CopyFileA(from.c_str(), to.c_str(), FALSE)) {
         return LastErrorStatus("Cannot copy " + from + " to " + to);

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "sys/Status.h"
 
@@ -29,6 +31,12 @@ std::optional<std::uint64_t> FileSize(const std::string& path);
 // Writes the bytes to a temporary file beside `path`, flushes it, then moves it over `path`:
 // a reader sees the old file or the new one, never a half-written one.
 Status WriteFileReplacing(const std::string& path, const std::string& bytes);
+
+// The first path `folder` + nameOf(copy), for copy = 1, 2, ... up to a thousand, that no file or
+// folder takes, nor any of the paths that `siblings` gives for it (files that share its name); empty
+// when every one is taken, so that a full folder cannot stall the caller.
+std::string FirstUnusedPath(const std::string& folder, const std::function<std::string(int copy)>& nameOf,
+                            const std::function<std::vector<std::string>(const std::string& path)>& siblings = {});
 
 // The path made absolute against the working folder (GetFullPathName); as given when that fails.
 std::string FullPath(const std::string& path);
