@@ -39,14 +39,28 @@ std::string Line(double x1, double y1, double x2, double y2, const std::string& 
 
 const char* RecordColour(size_t index) { return kRecordColours[index % kRecordColours.size()]; }
 
-std::string BarChartSvg(const ResolutionFigures& figures, const std::vector<std::string>& recordNames) {
+namespace {
+
+// Where the bars go: a group of bars per demo, a slot per record, the value scale.
+struct Layout {
+    double groupWidth = 0;
+    double slot = 0;
+    double barWidth = 0;
+    bool narrow = false;  // values are written upwards
+    double step = 0;      // between the scale's lines
+    double top = 0;       // the scale's highest value
+    double base = kTop + kPlotHeight;
+    double Y(double value) const { return base - value / top * kPlotHeight; }
+};
+
+Layout LayoutOf(const ResolutionFigures& figures, size_t records) {
+    Layout l;
     const size_t demos = std::max<size_t>(figures.rows.size(), 1);
-    const size_t records = std::max<size_t>(recordNames.size(), 1);
     const double plotWidth = kWidth - kLeft - kRight;
-    const double groupWidth = plotWidth / static_cast<double>(demos);
-    const double slot = std::min(kWidestSlot, groupWidth * kGroupFill / static_cast<double>(records));
-    const double barWidth = std::max(1.0, slot - std::min(2.0, slot * 0.15));
-    const bool narrow = barWidth < kNarrowBar;
+    l.groupWidth = plotWidth / static_cast<double>(demos);
+    l.slot = std::min(kWidestSlot, l.groupWidth * kGroupFill / static_cast<double>(records));
+    l.barWidth = std::max(1.0, l.slot - std::min(2.0, l.slot * 0.15));
+    l.narrow = l.barWidth < kNarrowBar;
 
     double highest = 0;
     for (const DemoRow& row : figures.rows) {
@@ -55,79 +69,90 @@ std::string BarChartSvg(const ResolutionFigures& figures, const std::vector<std:
         }
     }
     // Room above the highest bar for its value, written across or upwards.
-    const double wanted = highest > 0 ? highest * (narrow ? 1.2 : 1.08) : 10;
-    const double step = NiceStep(wanted);
-    const double top = std::ceil(wanted / step) * step;
-    const double base = kTop + kPlotHeight;
-    auto y = [&](double value) { return base - value / top * kPlotHeight; };
+    const double wanted = highest > 0 ? highest * (l.narrow ? 1.2 : 1.08) : 10;
+    l.step = NiceStep(wanted);
+    l.top = std::ceil(wanted / l.step) * l.step;
+    return l;
+}
 
+std::string Grid(const Layout& l) {
+    std::string svg;
+    for (double v = 0; v <= l.top + l.step / 2; v += l.step) {
+        svg += Line(kLeft, l.Y(v), kWidth - kRight, l.Y(v), v == 0 ? "class=\"axis\"" : "class=\"grid\"");
+        svg += Text(kLeft - 6, l.Y(v) + 4, text::Fixed(v, l.step < 1 ? 1 : 0), "class=\"scale\"");
+    }
+    return svg + Text(kLeft - 6, kTop - 10, "fps", "class=\"scale\"");
+}
+
+// A cross where record `r` has no result, and its title.
+std::string MissingMark(const Layout& l, double mid, size_t r, const std::string& who) {
+    const double cross = std::min(4.0, l.barWidth / 2);
+    const double base = l.base;
+    const std::string stroke = std::string("stroke=\"") + RecordColour(r) + "\" class=\"cross\"";
+    std::string svg = "<g class=\"missing r" + std::to_string(r + 1) + "\"><title>" +
+                      text::EscapeHtml(who + ": no result") + "</title>";
+    svg += Line(mid - cross, base - 10 - cross, mid + cross, base - 10 + cross, stroke);
+    svg += Line(mid - cross, base - 10 + cross, mid + cross, base - 10 - cross, stroke);
+    svg += Text(mid + 4, base - 20, "no result",
+                Upwards(mid + 4, base - 20) + " class=\"none\" fill=\"" + kMissingGrey + "\"");
+    return svg + "</g>";
+}
+
+// Record `r`'s bar from `x`, its spread as a whisker where it has several runs, and its value.
+std::string Bar(const Layout& l, const record::Stats& s, double x, size_t r, const std::string& who) {
+    const double mid = x + l.barWidth / 2;
+    const double barTop = l.Y(s.mean);
+    std::string title = who + ": " + text::Fixed(s.mean, 2) + " fps";
+    if (s.n > 1) title += " (\xC2\xB1 " + text::Fixed(s.stddev, 2) + " over " + std::to_string(s.n) + " runs)";
+    std::string svg = "<rect class=\"bar r" + std::to_string(r + 1) + "\" x=\"" + N(x) + "\" y=\"" +
+                      text::Fixed(barTop, 3) + "\" width=\"" + N(l.barWidth) + "\" height=\"" +
+                      text::Fixed(l.base - barTop, 3) + "\" fill=\"" + RecordColour(r) + "\"><title>" +
+                      text::EscapeHtml(title) + "</title></rect>";
+    double labelAt = barTop;
+    if (s.n > 1 && s.stddev > 0) {
+        const double high = l.Y(s.mean + s.stddev);
+        const double low = l.Y(std::max(0.0, s.mean - s.stddev));
+        const double cap = std::min(8.0, l.barWidth * 0.6) / 2;
+        svg += "<g class=\"spread\">" + Line(mid, low, mid, high, "") + Line(mid - cap, high, mid + cap, high, "") +
+               Line(mid - cap, low, mid + cap, low, "") + "</g>";
+        labelAt = high;
+    }
+    const std::string value = text::Fixed(s.mean, 1);
+    if (l.narrow) return svg + Text(mid + 4, labelAt - 4, value, Upwards(mid + 4, labelAt - 4) + " class=\"value\"");
+    return svg + Text(mid, labelAt - 5, value, "class=\"value\" text-anchor=\"middle\"");
+}
+
+// "Botmatch - Rankin" on two lines below its group: kind, then map.
+std::string DemoCaption(const std::string& caption, double centre, double base) {
+    const size_t dash = caption.find(" - ");
+    if (dash == std::string::npos) return Text(centre, base + 18, caption, "class=\"demo\" text-anchor=\"middle\"");
+    return Text(centre, base + 18, caption.substr(0, dash), "class=\"demo kind\" text-anchor=\"middle\"") +
+           Text(centre, base + 34, caption.substr(dash + 3), "class=\"demo\" text-anchor=\"middle\"");
+}
+
+}  // namespace
+
+std::string BarChartSvg(const ResolutionFigures& figures, const std::vector<std::string>& recordNames) {
+    const size_t records = std::max<size_t>(recordNames.size(), 1);
+    const Layout l = LayoutOf(figures, records);
     const double height = kTop + kPlotHeight + kLabelsHeight;
     std::string svg = "<svg class=\"chart\" viewBox=\"0 0 " + N(kWidth) + " " + N(height) +
-                      "\" role=\"img\" aria-label=\"" + text::EscapeHtml("Frames per second at " + figures.resolution) + "\">";
-
-    // Grid and scale.
-    for (double v = 0; v <= top + step / 2; v += step) {
-        svg += Line(kLeft, y(v), kWidth - kRight, y(v), v == 0 ? "class=\"axis\"" : "class=\"grid\"");
-        svg += Text(kLeft - 6, y(v) + 4, text::Fixed(v, step < 1 ? 1 : 0), "class=\"scale\"");
-    }
-    svg += Text(kLeft - 6, kTop - 10, "fps", "class=\"scale\"");
-
+                      "\" role=\"img\" aria-label=\"" + text::EscapeHtml("Frames per second at " + figures.resolution) +
+                      "\">";
+    svg += Grid(l);
     for (size_t d = 0; d < figures.rows.size(); ++d) {
         const DemoRow& row = figures.rows[d];
-        const double groupLeft = kLeft + groupWidth * static_cast<double>(d);
-        const double barsLeft = groupLeft + (groupWidth - slot * static_cast<double>(records)) / 2;
+        const double groupLeft = kLeft + l.groupWidth * static_cast<double>(d);
+        const double barsLeft = groupLeft + (l.groupWidth - l.slot * static_cast<double>(records)) / 2;
         for (size_t r = 0; r < row.cells.size(); ++r) {
             const record::Stats& s = row.cells[r].stats;
-            const double x = barsLeft + slot * static_cast<double>(r) + (slot - barWidth) / 2;
-            const double mid = x + barWidth / 2;
+            const double x = barsLeft + l.slot * static_cast<double>(r) + (l.slot - l.barWidth) / 2;
             const std::string who = std::to_string(r + 1) + " " + (r < recordNames.size() ? recordNames[r] : "");
-            if (s.n == 0) {
-                const double cross = std::min(4.0, barWidth / 2);
-                const std::string stroke = std::string("stroke=\"") + RecordColour(r) + "\" class=\"cross\"";
-                svg += "<g class=\"missing r" + std::to_string(r + 1) + "\"><title>" + text::EscapeHtml(who + ": no result") +
-                       "</title>";
-                svg += Line(mid - cross, base - 10 - cross, mid + cross, base - 10 + cross, stroke);
-                svg += Line(mid - cross, base - 10 + cross, mid + cross, base - 10 - cross, stroke);
-                svg += Text(mid + 4, base - 20, "no result", Upwards(mid + 4, base - 20) + " class=\"none\" fill=\"" +
-                                                                 kMissingGrey + "\"");
-                svg += "</g>";
-                continue;
-            }
-            const double barTop = y(s.mean);
-            std::string title = who + ": " + text::Fixed(s.mean, 2) + " fps";
-            if (s.n > 1) title += " (\xC2\xB1 " + text::Fixed(s.stddev, 2) + " over " + std::to_string(s.n) + " runs)";
-            svg += "<rect class=\"bar r" + std::to_string(r + 1) + "\" x=\"" + N(x) + "\" y=\"" + text::Fixed(barTop, 3) +
-                   "\" width=\"" + N(barWidth) + "\" height=\"" + text::Fixed(base - barTop, 3) + "\" fill=\"" +
-                   RecordColour(r) + "\"><title>" + text::EscapeHtml(title) + "</title></rect>";
-            double labelAt = barTop;
-            if (s.n > 1 && s.stddev > 0) {
-                const double high = y(s.mean + s.stddev);
-                const double low = y(std::max(0.0, s.mean - s.stddev));
-                const double cap = std::min(8.0, barWidth * 0.6) / 2;
-                svg += "<g class=\"spread\">" + Line(mid, low, mid, high, "") + Line(mid - cap, high, mid + cap, high, "") +
-                       Line(mid - cap, low, mid + cap, low, "") + "</g>";
-                labelAt = high;
-            }
-            const std::string value = text::Fixed(s.mean, 1);
-            if (narrow) {
-                svg += Text(mid + 4, labelAt - 4, value, Upwards(mid + 4, labelAt - 4) + " class=\"value\"");
-            } else {
-                svg += Text(mid, labelAt - 5, value, "class=\"value\" text-anchor=\"middle\"");
-            }
+            svg += s.n == 0 ? MissingMark(l, x + l.barWidth / 2, r, who) : Bar(l, s, x, r, who);
         }
-        // "Botmatch - Rankin" on two lines: kind, then map.
-        const std::string& caption = row.demo;
-        const size_t dash = caption.find(" - ");
-        const double centre = groupLeft + groupWidth / 2;
-        if (dash == std::string::npos) {
-            svg += Text(centre, base + 18, caption, "class=\"demo\" text-anchor=\"middle\"");
-        } else {
-            svg += Text(centre, base + 18, caption.substr(0, dash), "class=\"demo kind\" text-anchor=\"middle\"");
-            svg += Text(centre, base + 34, caption.substr(dash + 3), "class=\"demo\" text-anchor=\"middle\"");
-        }
+        svg += DemoCaption(row.demo, groupLeft + l.groupWidth / 2, l.base);
     }
-    svg += "</svg>";
-    return svg;
+    return svg + "</svg>";
 }
 
 }  // namespace fw::compare
