@@ -8,6 +8,7 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -79,6 +80,10 @@ struct Watch {
     HANDLE processWait = nullptr;  // the thread pool's wait for the process's end
     unsigned long long limitMs = 0;
     std::string watchedFile;
+    // The watched file's size when the last child ended (at first: before the run began). The
+    // children run one after another, so a child's own part starts there, however late its
+    // start is seen: a quick child may have written before the watcher hears of it.
+    std::uint64_t sizeBetweenChildren = 0;
     HWND sink = nullptr;
     LPARAM run = 0;
     std::vector<ProcessLauncher::Child> children;  // written by the watcher before it reports the end
@@ -136,7 +141,7 @@ DWORD WINAPI WatchRun(void* param) {
                     EndTree(*watch, it->pid);
                     ProcessLauncher::Child& child = watch->children[it->place];
                     child.endedAtLimit = true;
-                    child.fileSizeAtEnd = SizeOf(watch->watchedFile);
+                    child.fileSizeAtEnd = watch->sizeBetweenChildren = SizeOf(watch->watchedFile);
                     it = alive.erase(it);
                 } else {
                     ++it;
@@ -167,13 +172,16 @@ DWORD WINAPI WatchRun(void* param) {
             const bool child = parent == tree.parentOf.end() || parent->second == watch->processId;
             if (child && !IsConsoleHost(tree.nameOf.count(pid) != 0 ? tree.nameOf.at(pid) : std::string())) {
                 ProcessLauncher::Child& record = watch->children.emplace_back();
-                record.fileSizeAtStart = record.fileSizeAtEnd = SizeOf(watch->watchedFile);
+                // Never past what is there now: a log removed between children starts again.
+                record.fileSizeAtStart = record.fileSizeAtEnd =
+                    std::min(watch->sizeBetweenChildren, SizeOf(watch->watchedFile));
                 alive.push_back(AliveChild{pid, watch->children.size() - 1, GetTickCount()});
             }
         } else if (message == JOB_OBJECT_MSG_EXIT_PROCESS || message == JOB_OBJECT_MSG_ABNORMAL_EXIT_PROCESS) {
             for (auto it = alive.begin(); it != alive.end(); ++it) {
                 if (it->pid == pid) {
-                    watch->children[it->place].fileSizeAtEnd = SizeOf(watch->watchedFile);
+                    watch->children[it->place].fileSizeAtEnd = watch->sizeBetweenChildren =
+                        SizeOf(watch->watchedFile);
                     alive.erase(it);
                     break;
                 }
@@ -258,6 +266,7 @@ public:
         w.processId = pi.dwProcessId;
         w.limitMs = w.job ? limitMs_ : 0;
         w.watchedFile = watchedFile_;
+        w.sizeBetweenChildren = SizeOf(watchedFile_);
         w.sink = sink_.get();
         w.run = ++runNumber_;
 
