@@ -111,6 +111,7 @@ private:
     std::uint64_t passLogOffset_ = 0;          // size of a frame-rate log left over when the pass began
     unsigned gameRunLimitSeconds_ = 0;         // of this benchmark; 0: no limit
     int runsEnded_ = 0;                        // game runs ended at the time limit in this benchmark
+    int runsCrashed_ = 0;                      // game runs that crashed in this benchmark
     bool logKept_ = false;                     // the frame-rate log could not be deleted after a pass
     bool logUnread_ = false;                   // the frame-rate log of a pass could not be read
     bool reportStarted_ = false;               // the report is begun and its passes may start

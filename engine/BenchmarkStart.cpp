@@ -110,6 +110,7 @@ void BenchmarkEngine::ResetRun() {
     passesStarted_ = 0;
     passLogOffset_ = 0;
     runsEnded_ = 0;
+    runsCrashed_ = 0;
     logKept_ = false;
     logUnread_ = false;
     reportStarted_ = false;

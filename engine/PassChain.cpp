@@ -43,9 +43,14 @@ std::string StoppedReportLine(const std::string& afterPass, const std::string& c
 
 namespace {
 std::string Runs(int n) { return n == 1 ? "1 game run" : std::to_string(n) + " game runs"; }
-std::string WasEnded(int n, unsigned limitSeconds) {
-    return " did not finish within " + std::to_string(limitSeconds) +
-           " seconds and " + (n == 1 ? "was" : "were") + " ended.";
+std::string WentWrong(int ended, unsigned limitSeconds, int crashed) {
+    std::string what;
+    if (ended > 0) {
+        what = Runs(ended) + " did not finish within " + std::to_string(limitSeconds) + " seconds and " +
+               (ended == 1 ? "was" : "were") + " ended";
+    }
+    if (crashed > 0) what += (what.empty() ? "" : ", and ") + Runs(crashed) + " crashed";
+    return what + ".";
 }
 }  // namespace
 
@@ -54,12 +59,12 @@ std::string NoFiguresText(const std::string& gameProgram) {
            " the game, and does it run?";
 }
 
-std::string NoFiguresEndedText(int runsEnded, unsigned limitSeconds) {
-    return "The benchmark ended without results: " + Runs(runsEnded) + WasEnded(runsEnded, limitSeconds);
+std::string NoFiguresEndedText(int runsEnded, unsigned limitSeconds, int runsCrashed) {
+    return "The benchmark ended without results: " + WentWrong(runsEnded, limitSeconds, runsCrashed);
 }
 
-std::string RunsEndedText(int runsEnded, unsigned limitSeconds) {
-    return "The benchmark ended, but " + Runs(runsEnded) + WasEnded(runsEnded, limitSeconds);
+std::string RunsEndedText(int runsEnded, unsigned limitSeconds, int runsCrashed) {
+    return "The benchmark ended, but " + WentWrong(runsEnded, limitSeconds, runsCrashed);
 }
 
 std::string ReportNoteLine(const std::string& note) { return "Note: " + text::EscapeHtml(note) + "<br><br>"; }
@@ -196,17 +201,24 @@ std::string BenchmarkEngine::EndStatus() const {
         }
     }
     if (anyResult && !anyFigure) {
-        if (runsEnded_ > 0) return NoFiguresEndedText(runsEnded_, gameRunLimitSeconds_);
+        if (runsEnded_ + runsCrashed_ > 0) return NoFiguresEndedText(runsEnded_, gameRunLimitSeconds_, runsCrashed_);
         if (logUnread_) return kNoFiguresLogUnreadText;
         return NoFiguresText(state_.SystemDir + kGameProgramName);
     }
-    if (runsEnded_ > 0) return RunsEndedText(runsEnded_, gameRunLimitSeconds_);
+    if (runsEnded_ + runsCrashed_ > 0) return RunsEndedText(runsEnded_, gameRunLimitSeconds_, runsCrashed_);
     if (logKept_) return kLogKeptText;
     return kStatusSuccess;
 }
 
 void BenchmarkEngine::BatchEnded(unsigned long /*exitCode: a failed game run shows in its log*/) {
     if (letGo_ || !running_) return;
+    // The launcher lost hold of the batch and ended it: what the pass measured is kept, and
+    // nothing more is started on a launcher that fails.
+    if (const std::string failure = services_.launcher->RunFailure(); !failure.empty()) {
+        if (state_.LogsCleared) ReadPassResults();
+        StopBenchmark(failure);
+        return;
+    }
     // Without its folder the width read back would be nothing, and blamed on the game.
     if (!sys::DirectoryExists(state_.GameDir)) {
         StopBenchmark(GameFolderGoneCause(state_.GameDir));

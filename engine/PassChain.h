@@ -32,8 +32,9 @@ std::string StoppedReportLine(const std::string& afterPass, const std::string& c
 
 // Status texts at the end of a benchmark that did not go as it should.
 std::string NoFiguresText(const std::string& gameProgram);
-std::string NoFiguresEndedText(int runsEnded, unsigned limitSeconds);
-std::string RunsEndedText(int runsEnded, unsigned limitSeconds);
+// Runs ended at the time limit, runs that crashed, or both.
+std::string NoFiguresEndedText(int runsEnded, unsigned limitSeconds, int runsCrashed = 0);
+std::string RunsEndedText(int runsEnded, unsigned limitSeconds, int runsCrashed = 0);
 inline constexpr const char* kNoFiguresLogUnreadText =
     "The benchmark ended without results: the frame-rate log could not be read; see the report.";
 inline constexpr const char* kLogKeptText =

@@ -33,6 +33,17 @@ void BenchmarkEngine::ReadPassResults() {
     for (size_t i = 0; i < kDemoCount; ++i) {
         if (ended[i]) missing[i] = RunEndedAfter(gameRunLimitSeconds_);
     }
+    // A crashed run that logged its block before it fell keeps its figure (a crash on the way
+    // out); one that did not says it crashed.
+    KnownMissing crashed{};
+    for (size_t run = 0; run < runs.size(); ++run) {
+        if (!runs[run].crashed || runs[run].endedAtLimit) continue;
+        ++runsCrashed_;
+        const DemoTicks demo = DemosOfRuns({run}, ticked);
+        for (size_t i = 0; i < kDemoCount; ++i) {
+            if (demo[i]) crashed[i] = GameCrashed(runs[run].exitCode);
+        }
+    }
 
     // Only what the game added during this pass: a log that could not be deleted still holds
     // the blocks of earlier passes. A missing log just holds nothing.
@@ -62,8 +73,14 @@ void BenchmarkEngine::ReadPassResults() {
         logUnread_ = true;
     }
 
+    // Without each run's own lines a crashed run could take a later run's block of its map.
+    if (!own) {
+        for (size_t i = 0; i < kDemoCount; ++i) {
+            if (crashed[i] && !missing[i]) missing[i] = crashed[i];
+        }
+    }
     std::vector<record::DemoResult> results =
-        AppendPassResults(logLines, ticked, missing, state_.ReportLines, own ? &*own : nullptr);
+        AppendPassResults(logLines, ticked, missing, state_.ReportLines, own ? &*own : nullptr, &crashed);
     if (startedPass_) {
         record::Pass pass = *startedPass_;
         pass.results = std::move(results);

@@ -1,5 +1,6 @@
 #include "results/LogReader.h"
 
+#include <cstdio>
 #include <new>
 
 #include "sys/Files.h"
@@ -10,6 +11,16 @@ namespace fw {
 NoResult RunEndedAfter(unsigned limitSeconds) {
     const std::string words =
         "the game did not finish within " + std::to_string(limitSeconds) + " seconds and was ended";
+    return {"No result: " + words + "<br><br>", words};
+}
+
+NoResult GameCrashed(std::optional<std::uint32_t> exitCode) {
+    std::string words = "the game crashed";
+    if (exitCode) {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "0x%08X", static_cast<unsigned>(*exitCode));
+        words += std::string(" (exit code ") + hex + ")";
+    }
     return {"No result: " + words + "<br><br>", words};
 }
 
@@ -55,7 +66,8 @@ std::optional<OwnLines> SplitByRun(const std::string& passLog, std::uint64_t off
 }
 
 std::vector<record::DemoResult> AppendPassResults(sys::TextLines& logLines, const DemoTicks& ticked,
-                                                  const KnownMissing& missing, sys::TextLines& report, OwnLines* own) {
+                                                  const KnownMissing& missing, sys::TextLines& report, OwnLines* own,
+                                                  const KnownMissing* noFigure) {
     std::vector<record::DemoResult> results;
     for (size_t i = 0; i < kDemoCount; ++i) {
         if (!ticked[i]) continue;
@@ -78,6 +90,9 @@ std::vector<record::DemoResult> AppendPassResults(sys::TextLines& logLines, cons
         }
         if (result.figure) {
             report.Add(text::EscapeHtml(*result.figure) + kFigureSuffix);
+        } else if (noFigure != nullptr && (*noFigure)[i]) {
+            result.reason = (*noFigure)[i]->reason;
+            report.Add((*noFigure)[i]->line);
         } else {
             result.reason = kNoResultReason;
             report.Add(kNoResultLine);

@@ -36,6 +36,8 @@ struct NoResult {
     std::string reason;
 };
 NoResult RunEndedAfter(unsigned limitSeconds);  // the game run was ended at the time limit
+// The game run crashed; its exit code in hex ("0xC0000005") where it gave one.
+NoResult GameCrashed(std::optional<std::uint32_t> exitCode);
 NoResult LogNotRead(const std::string& why);    // the log could not be read at all
 
 // Demos already known to have no figure this pass (their run was ended, the log unreadable):
@@ -49,10 +51,12 @@ using OwnLines = std::array<std::optional<sys::TextLines>, kDemoCount>;
 // `logLines` are the frame-rate log's lines; each used map line is replaced by its caption. A
 // demo with lines of its own in `own` takes its block from those only, so a run that logged
 // nothing cannot take the block of a later run of the same map.
+// A demo that found no figure and has a reason in `noFigure` (its run crashed) shows that
+// reason instead of the plain "no result" line.
 // Returns what was found for each ticked demo, in list order.
 std::vector<record::DemoResult> AppendPassResults(sys::TextLines& logLines, const DemoTicks& ticked,
                                                   const KnownMissing& missing, sys::TextLines& report,
-                                                  OwnLines* own = nullptr);
+                                                  OwnLines* own = nullptr, const KnownMissing* noFigure = nullptr);
 
 // Each ticked demo's own part of the pass's log, from where the log ended when each run of the
 // launch script began and ended (`spans`, in script order: the ticked demos in list order, then

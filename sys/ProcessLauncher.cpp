@@ -13,6 +13,7 @@
 #include <set>
 
 #include "sys/Handle.h"
+#include "sys/LauncherCalls.h"
 
 namespace fw::sys {
 
@@ -30,14 +31,30 @@ constexpr ULONG_PTR kKeyStop = 3;
 // Exit code given to a child ended at the time limit (ERROR_TIMEOUT).
 constexpr UINT kEndedExitCode = 1460;
 
+// Programs the system starts from a crashed process to hold it for a debugger or an error
+// report (Wine's debugger, Windows Error Reporting, Dr. Watson, the Visual Studio debugger).
+constexpr const char* kCrashHandlers[] = {"winedbg.exe", "WerFault.exe", "drwtsn32.exe", "vsjitdebugger.exe"};
+// A new process's name is not known under Wine until it has loaded: it is looked at again this
+// often, for this long.
+constexpr DWORD kNamePollMs = 100;
+constexpr DWORD kNameWaitMs = 5000;
+// A crash handler's box is answered this often; a crashed child still held after the grace
+// time is ended with all it started.
+constexpr DWORD kCrashPollMs = 200;
+constexpr DWORD kCrashGraceMs = 7000;
+
+// An exit code in the system's range of error statuses (0xC0000000 and up): an exception the
+// program did not handle ended it (0xC0000005: an access violation).
+bool IsExceptionCode(DWORD code) { return (code & 0xC0000000u) == 0xC0000000u; }
+
 // Every process's parent, from one snapshot of the system's processes.
 struct ProcessTree {
     std::map<DWORD, DWORD> parentOf;
     std::map<DWORD, std::string> nameOf;
 
-    static ProcessTree Now() {
+    static ProcessTree Now(const LauncherCalls& calls) {
         ProcessTree tree;
-        UniqueHandle snap(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+        UniqueHandle snap(calls.createToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
         if (!snap) return tree;
         PROCESSENTRY32 entry{};
         entry.dwSize = sizeof entry;
@@ -46,6 +63,11 @@ struct ProcessTree {
             tree.nameOf[entry.th32ProcessID] = entry.szExeFile;
         }
         return tree;
+    }
+
+    std::string NameOf(DWORD pid) const {
+        const auto it = nameOf.find(pid);
+        return it == nameOf.end() ? std::string() : it->second;
     }
 
     // `root` and every process below it.
@@ -73,6 +95,7 @@ std::uint64_t SizeOf(const std::string& path) {
 
 // One run, shared by the launcher and its watcher thread. The launcher outlives the thread.
 struct Watch {
+    const LauncherCalls* calls = nullptr;
     UniqueHandle job;      // none when the system would not give the run a tree of its own
     UniqueHandle port;
     HANDLE process = nullptr;
@@ -86,7 +109,21 @@ struct Watch {
     std::uint64_t sizeBetweenChildren = 0;
     HWND sink = nullptr;
     LPARAM run = 0;
-    std::vector<ProcessLauncher::Child> children;  // written by the watcher before it reports the end
+    // Written by the watcher before it reports the end.
+    std::vector<ProcessLauncher::Child> children;
+    std::string failure;  // why the watcher ended the run early; empty when it did not
+};
+
+constexpr std::size_t kNoChild = static_cast<std::size_t>(-1);
+
+// A process of the run below the batch, known by the child (its place) it belongs to. Its
+// handle keeps its exit code readable and lets it be ended without a second look-up.
+struct Member {
+    std::size_t place = kNoChild;
+    DWORD parent = 0;
+    DWORD firstSeen = 0;
+    bool named = false;
+    UniqueHandle handle;
 };
 
 struct AliveChild {
@@ -95,104 +132,269 @@ struct AliveChild {
     DWORD startTick;
 };
 
+// A crash handler seen holding a crashed process of a child.
+struct Crash {
+    std::size_t place;
+    DWORD handler;
+    DWORD crashed;
+    DWORD seenTick;
+};
+
 void CALLBACK ProcessEnded(void* param, BOOLEAN /*timedOut*/) {
     const Watch* watch = static_cast<const Watch*>(param);
-    PostQueuedCompletionStatus(watch->port.get(), 0, kKeyProcessEnded, nullptr);
+    watch->calls->postQueuedCompletionStatus(watch->port.get(), 0, kKeyProcessEnded, nullptr);
 }
 
 bool IsConsoleHost(const std::string& name) { return lstrcmpiA(name.c_str(), "conhost.exe") == 0; }
 
-// Ends `child` and everything below it that belongs to the run.
-void EndTree(const Watch& watch, DWORD child) {
-    const ProcessTree tree = ProcessTree::Now();
-    for (DWORD pid : tree.Below(child)) {
-        UniqueHandle process(OpenProcess(PROCESS_TERMINATE | PROCESS_QUERY_INFORMATION, FALSE, pid));
-        if (!process) continue;
-        BOOL inJob = FALSE;
-        if (IsProcessInJob(process.get(), watch.job.get(), &inJob) && inJob) {
-            TerminateProcess(process.get(), kEndedExitCode);
-        }
+bool IsCrashHandler(const std::string& name) {
+    for (const char* handler : kCrashHandlers) {
+        if (lstrcmpiA(name.c_str(), handler) == 0) return true;
     }
+    return false;
 }
 
-DWORD WINAPI WatchRun(void* param) {
-    Watch* watch = static_cast<Watch*>(param);
-    std::vector<AliveChild> alive;
-    for (;;) {
-        // Asleep until the first child's limit falls due, or something happens.
-        DWORD timeout = INFINITE;
+// Answers (closes) the windows a crash handler shows, as the user would: the crashed process
+// then ends as the system ends it, with its exception code.
+BOOL CALLBACK CloseWindowOf(HWND window, LPARAM pid) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == static_cast<DWORD>(pid) && IsWindowVisible(window)) PostMessageA(window, WM_CLOSE, 0, 0);
+    return TRUE;
+}
+
+class Watcher {
+public:
+    explicit Watcher(Watch& watch) : w_(watch), calls_(*watch.calls) {}
+
+    void Run() {
+        for (;;) {
+            DWORD message = 0;
+            ULONG_PTR key = 0;
+            OVERLAPPED* overlapped = nullptr;
+            const BOOL got = calls_.getQueuedCompletionStatus(w_.port.get(), &message, &key, &overlapped, Timeout());
+            if (!got && overlapped == nullptr) {
+                if (GetLastError() != WAIT_TIMEOUT) {
+                    // Nothing more can be heard of the run: it ends now rather than never.
+                    w_.failure = LastErrorStatus("The game run was ended: its processes could no longer be watched")
+                                     .message();
+                    EndRunAndReport();
+                    return;
+                }
+                Due();
+                continue;
+            }
+            if (key == kKeyStop) return;
+            if (key == kKeyProcessEnded) {
+                EndRunAndReport();
+                return;
+            }
+            if (key != kKeyJob) continue;
+            const DWORD pid = static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(overlapped));
+            if (message == JOB_OBJECT_MSG_NEW_PROCESS && pid != w_.processId) {
+                NewProcess(pid);
+            } else if (message == JOB_OBJECT_MSG_EXIT_PROCESS || message == JOB_OBJECT_MSG_ABNORMAL_EXIT_PROCESS) {
+                ProcessExited(pid, message == JOB_OBJECT_MSG_ABNORMAL_EXIT_PROCESS);
+            }
+            Due();
+        }
+    }
+
+private:
+    // Asleep until the first child's limit falls due, a name is to be looked at again, or a
+    // crash handler is to be answered; or something happens.
+    DWORD Timeout() const {
+        unsigned long long timeout = INFINITE;
         const DWORD now = GetTickCount();
-        for (const AliveChild& c : alive) {
-            if (watch->limitMs == 0) break;
-            const unsigned long long used = static_cast<DWORD>(now - c.startTick);  // wrap-safe
-            const unsigned long long left = used >= watch->limitMs ? 0 : watch->limitMs - used;
-            if (left < timeout) timeout = static_cast<DWORD>(left);
+        if (w_.limitMs > 0) {
+            for (const AliveChild& c : alive_) {
+                const unsigned long long used = static_cast<DWORD>(now - c.startTick);  // wrap-safe
+                timeout = std::min(timeout, used >= w_.limitMs ? 0 : w_.limitMs - used);
+            }
+        }
+        if (!crashes_.empty()) timeout = std::min<unsigned long long>(timeout, kCrashPollMs);
+        for (const auto& [pid, member] : members_) {
+            if (!member.named) timeout = std::min<unsigned long long>(timeout, kNamePollMs);
+        }
+        return static_cast<DWORD>(timeout);
+    }
+
+    // Whatever has fallen due: limits, names to look at again, crash handlers to answer.
+    void Due() {
+        const DWORD tick = GetTickCount();
+        for (auto it = alive_.begin(); it != alive_.end();) {
+            if (w_.limitMs > 0 && static_cast<DWORD>(tick - it->startTick) >= w_.limitMs) {
+                const std::size_t place = it->place;
+                EndChild(it->pid, place);
+                ProcessLauncher::Child& child = w_.children[place];
+                child.endedAtLimit = true;
+                child.fileSizeAtEnd = w_.sizeBetweenChildren = SizeOf(w_.watchedFile);
+                it = alive_.erase(it);
+                ForgetCrashesOf(place);
+            } else {
+                ++it;
+            }
         }
 
-        DWORD message = 0;
-        ULONG_PTR key = 0;
-        OVERLAPPED* overlapped = nullptr;
-        const BOOL got = GetQueuedCompletionStatus(watch->port.get(), &message, &key, &overlapped, timeout);
-        if (!got && overlapped == nullptr) {
-            if (GetLastError() != WAIT_TIMEOUT) return 0;  // the port is gone: nobody waits for the end
-            const DWORD tick = GetTickCount();
-            for (auto it = alive.begin(); it != alive.end();) {
-                if (watch->limitMs > 0 && static_cast<DWORD>(tick - it->startTick) >= watch->limitMs) {
-                    EndTree(*watch, it->pid);
-                    ProcessLauncher::Child& child = watch->children[it->place];
-                    child.endedAtLimit = true;
-                    child.fileSizeAtEnd = watch->sizeBetweenChildren = SizeOf(watch->watchedFile);
-                    it = alive.erase(it);
-                } else {
-                    ++it;
+        bool unnamed = false;
+        for (const auto& [pid, member] : members_) unnamed = unnamed || !member.named;
+        if (unnamed) {
+            const ProcessTree tree = ProcessTree::Now(calls_);
+            for (auto& [pid, member] : members_) {
+                if (member.named) continue;
+                const std::string name = tree.NameOf(pid);
+                if (!name.empty() || static_cast<DWORD>(tick - member.firstSeen) >= kNameWaitMs) {
+                    member.named = true;
+                    if (IsCrashHandler(name)) CrashSeen(pid, member);
                 }
             }
-            continue;
         }
-        if (key == kKeyStop) return 0;
-        if (key == kKeyProcessEnded) {
-            // Whatever the run left running goes with it.
-            if (watch->job) TerminateJobObject(watch->job.get(), kEndedExitCode);
-            DWORD code = 0;
-            if (!GetExitCodeProcess(watch->process, &code)) code = static_cast<DWORD>(-1);
-            // A full queue only delays the end; a destroyed window (the launcher going) drops it.
-            while (!PostMessageA(watch->sink, kMsgEnded, code, watch->run) &&
-                   GetLastError() == ERROR_NOT_ENOUGH_QUOTA) {
-                Sleep(50);
-            }
-            return 0;
-        }
-        if (key != kKeyJob) continue;
 
-        const DWORD pid = static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(overlapped));
-        if (message == JOB_OBJECT_MSG_NEW_PROCESS && pid != watch->processId) {
-            const ProcessTree tree = ProcessTree::Now();
-            const auto parent = tree.parentOf.find(pid);
-            // One gone before it could be looked at can only have been a short child run.
-            const bool child = parent == tree.parentOf.end() || parent->second == watch->processId;
-            if (child && !IsConsoleHost(tree.nameOf.count(pid) != 0 ? tree.nameOf.at(pid) : std::string())) {
-                ProcessLauncher::Child& record = watch->children.emplace_back();
-                // Never past what is there now: a log removed between children starts again.
-                record.fileSizeAtStart = record.fileSizeAtEnd =
-                    std::min(watch->sizeBetweenChildren, SizeOf(watch->watchedFile));
-                alive.push_back(AliveChild{pid, watch->children.size() - 1, GetTickCount()});
-            }
-        } else if (message == JOB_OBJECT_MSG_EXIT_PROCESS || message == JOB_OBJECT_MSG_ABNORMAL_EXIT_PROCESS) {
-            for (auto it = alive.begin(); it != alive.end(); ++it) {
-                if (it->pid == pid) {
-                    watch->children[it->place].fileSizeAtEnd = watch->sizeBetweenChildren =
-                        SizeOf(watch->watchedFile);
-                    alive.erase(it);
-                    break;
-                }
+        const DWORD now = GetTickCount();  // a crash may have been seen just now
+        for (auto it = crashes_.begin(); it != crashes_.end();) {
+            if (static_cast<DWORD>(now - it->seenTick) >= kCrashGraceMs) {
+                // Held past the grace time: no exit code of its own will come.
+                const std::size_t place = it->place;
+                it = crashes_.erase(it);
+                endedByUs_.insert(place);
+                EndGroup(place);
+            } else {
+                EnumWindows(CloseWindowOf, static_cast<LPARAM>(it->handler));
+                ++it;
             }
         }
     }
+
+    void NewProcess(DWORD pid) {
+        const ProcessTree tree = ProcessTree::Now(calls_);
+        const auto parent = tree.parentOf.find(pid);
+        const std::string name = tree.NameOf(pid);
+        // One gone before it could be looked at can only have been a short child run.
+        const bool direct = parent == tree.parentOf.end() || parent->second == w_.processId;
+        Member member;
+        member.parent = parent == tree.parentOf.end() ? 0 : parent->second;
+        member.firstSeen = GetTickCount();
+        member.named = !name.empty();
+        if (direct) {
+            if (IsConsoleHost(name)) return;
+            member.named = true;  // a crash handler is never the batch's own line
+            ProcessLauncher::Child& record = w_.children.emplace_back();
+            // Never past what is there now: a log removed between children starts again.
+            record.fileSizeAtStart = record.fileSizeAtEnd = std::min(w_.sizeBetweenChildren, SizeOf(w_.watchedFile));
+            member.place = w_.children.size() - 1;
+            alive_.push_back(AliveChild{pid, member.place, GetTickCount()});
+        } else {
+            const auto owner = members_.find(member.parent);
+            if (owner == members_.end()) return;  // the batch's own helpers
+            member.place = owner->second.place;
+        }
+        member.handle.reset(
+            calls_.openProcess(PROCESS_TERMINATE | PROCESS_QUERY_INFORMATION | SYNCHRONIZE, FALSE, pid));
+        Member& stored = members_[pid] = std::move(member);
+        if (stored.named && IsCrashHandler(name)) CrashSeen(pid, stored);
+    }
+
+    // A crash handler holds its parent, a process of a child: the child is marked crashed at
+    // once, and the handler's box answered until the crashed process ends.
+    void CrashSeen(DWORD handler, const Member& member) {
+        if (member.place == kNoChild || members_.count(member.parent) == 0) return;
+        w_.children[member.place].crashed = true;
+        crashes_.push_back(Crash{member.place, handler, member.parent, GetTickCount()});
+        EnumWindows(CloseWindowOf, static_cast<LPARAM>(handler));
+    }
+
+    void ProcessExited(DWORD pid, bool abnormal) {
+        const auto found = members_.find(pid);
+        if (found == members_.end()) return;
+        const std::size_t place = found->second.place;
+        DWORD code = 0;
+        const bool known = found->second.handle && calls_.getExitCodeProcess(found->second.handle.get(), &code) &&
+                           code != STILL_ACTIVE;
+        members_.erase(found);
+
+        for (auto it = crashes_.begin(); it != crashes_.end(); ++it) {
+            if (it->crashed != pid) continue;
+            // The system ended the crashed process: its code is the exception's.
+            if (known) w_.children[place].exitCode = code;
+            crashes_.erase(it);
+            EndGroup(place);  // the handler and whatever else the crash left
+            break;
+        }
+
+        for (auto it = alive_.begin(); it != alive_.end(); ++it) {
+            if (it->pid != pid) continue;
+            ProcessLauncher::Child& child = w_.children[it->place];
+            if (known && !child.exitCode && endedByUs_.count(it->place) == 0) child.exitCode = code;
+            if (abnormal || (known && IsExceptionCode(code))) child.crashed = true;
+            child.fileSizeAtEnd = w_.sizeBetweenChildren = SizeOf(w_.watchedFile);
+            alive_.erase(it);
+            break;
+        }
+    }
+
+    void ForgetCrashesOf(std::size_t place) {
+        for (auto it = crashes_.begin(); it != crashes_.end();) {
+            it = it->place == place ? crashes_.erase(it) : it + 1;
+        }
+    }
+
+    // Ends `child` and everything of the run below it, and whatever else belongs to its place.
+    void EndChild(DWORD child, std::size_t place) {
+        const ProcessTree tree = ProcessTree::Now(calls_);
+        for (DWORD pid : tree.Below(child)) {
+            UniqueHandle process(calls_.openProcess(PROCESS_TERMINATE | PROCESS_QUERY_INFORMATION, FALSE, pid));
+            if (!process) continue;
+            BOOL inJob = FALSE;
+            if (IsProcessInJob(process.get(), w_.job.get(), &inJob) && inJob) {
+                calls_.terminateProcess(process.get(), kEndedExitCode);
+            }
+        }
+        EndGroup(place);
+    }
+
+    // Ends every process still known to belong to the child at `place`: what a crash left,
+    // even where its parent is gone (a debugger's console and desktop helpers).
+    void EndGroup(std::size_t place) {
+        for (const auto& [pid, member] : members_) {
+            if (member.place == place && member.handle) calls_.terminateProcess(member.handle.get(), kEndedExitCode);
+        }
+    }
+
+    // Whatever the run left running goes with it; then its end is reported.
+    void EndRunAndReport() {
+        if (!w_.job || !calls_.terminateJobObject(w_.job.get(), kEndedExitCode)) {
+            // Without the job, what is known of the run is ended one by one.
+            for (const auto& [pid, member] : members_) {
+                if (member.handle) calls_.terminateProcess(member.handle.get(), kEndedExitCode);
+            }
+            if (!w_.failure.empty()) calls_.terminateProcess(w_.process, kEndedExitCode);
+        }
+        // Ended by the watcher: its exit code is there once it has gone.
+        if (!w_.failure.empty()) WaitForSingleObject(w_.process, 5000);
+        DWORD code = 0;
+        if (!calls_.getExitCodeProcess(w_.process, &code)) code = static_cast<DWORD>(-1);
+        // A full queue only delays the end; a destroyed window (the launcher going) drops it.
+        while (!PostMessageA(w_.sink, kMsgEnded, code, w_.run) && GetLastError() == ERROR_NOT_ENOUGH_QUOTA) {
+            Sleep(50);
+        }
+    }
+
+    Watch& w_;
+    const LauncherCalls& calls_;
+    std::vector<AliveChild> alive_;
+    std::map<DWORD, Member> members_;
+    std::vector<Crash> crashes_;
+    std::set<std::size_t> endedByUs_;  // places whose exit code is ours, not the child's
+};
+
+DWORD WINAPI WatchRun(void* param) {
+    Watcher(*static_cast<Watch*>(param)).Run();
+    return 0;
 }
 
 class WinLauncher : public ProcessLauncher {
 public:
-    WinLauncher() = default;
+    explicit WinLauncher(const LauncherCalls& calls) : calls_(calls) {}
 
     ~WinLauncher() override {
         if (sink_) {
@@ -221,18 +423,28 @@ public:
         }
         Watch& w = watch_;
         w = Watch{};
+        w.calls = &calls_;
         children_.clear();
-        w.port.reset(CreateIoCompletionPort(INVALID_HANDLE_VALUE, nullptr, 0, 1));
+        failure_.clear();
+        w.port.reset(calls_.createIoCompletionPort(INVALID_HANDLE_VALUE, nullptr, 0, 1));
         if (!w.port) return LastErrorStatus("Cannot run " + program);
-        w.job.reset(CreateJobObjectA(nullptr, nullptr));
+        w.job.reset(calls_.createJobObject(nullptr, nullptr));
         if (w.job) {
             JOBOBJECT_ASSOCIATE_COMPLETION_PORT association{};
             association.CompletionKey = reinterpret_cast<void*>(kKeyJob);
             association.CompletionPort = w.port.get();
-            if (!SetInformationJobObject(w.job.get(), JobObjectAssociateCompletionPortInformation, &association,
-                                         sizeof association)) {
+            if (!calls_.setInformationJobObject(w.job.get(), JobObjectAssociateCompletionPortInformation,
+                                                &association, sizeof association)) {
                 w.job.reset();
             }
+        }
+        if (w.job) {
+            // A process of the run that meets an exception it does not handle ends with the
+            // exception's code, without a debugger or an error report holding it. Refused, the
+            // crash handler it starts is still noticed and answered.
+            JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+            limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_DIE_ON_UNHANDLED_EXCEPTION;
+            calls_.setInformationJobObject(w.job.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits);
         }
 
         // Quoted, so that "C:\Game Dir\x.bat" cannot start "C:\Game.exe".
@@ -246,9 +458,13 @@ public:
         // and no console host joins the run's children. Suspended until it belongs to the job.
         const DWORD flags = NORMAL_PRIORITY_CLASS | DETACHED_PROCESS | CREATE_SUSPENDED;
         auto create = [&] {
-            return CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, flags, nullptr,
-                                  workingFolder.empty() ? nullptr : workingFolder.c_str(), &si, &pi) != FALSE;
+            return calls_.createProcess(nullptr, &commandLine[0], nullptr, nullptr, FALSE, flags, nullptr,
+                                        workingFolder.empty() ? nullptr : workingFolder.c_str(), &si, &pi) != FALSE;
         };
+        // The error mode is inherited (no CREATE_DEFAULT_ERROR_MODE): the game and all it starts
+        // show no box for a crash or a missing disk, a box nobody at an unattended run answers.
+        const UINT toolMode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
+        SetErrorMode(toolMode | SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
         bool started = create();
         // Wine now and then fails a start under load with an internal error that a second try
         // does not meet; one unattended pass should not end a whole benchmark for it.
@@ -256,12 +472,15 @@ public:
             Sleep(100);
             started = create();
         }
+        const DWORD createError = GetLastError();
+        SetErrorMode(toolMode);
+        SetLastError(createError);
         if (!started) return LastErrorStatus("Cannot run " + program);
         UniqueHandle mainThread(pi.hThread);
         process_.reset(pi.hProcess);
         // An older Windows that started the tool inside a job of its own refuses a second one:
         // the run then goes on without a tree of its own.
-        if (w.job && !AssignProcessToJobObject(w.job.get(), pi.hProcess)) w.job.reset();
+        if (w.job && !calls_.assignProcessToJobObject(w.job.get(), pi.hProcess)) w.job.reset();
         w.process = process_.get();
         w.processId = pi.dwProcessId;
         w.limitMs = w.job ? limitMs_ : 0;
@@ -270,16 +489,17 @@ public:
         w.sink = sink_.get();
         w.run = ++runNumber_;
 
-        waiter_.reset(CreateThread(nullptr, 64 * 1024, WatchRun, &w, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr));
-        if (!waiter_ || !RegisterWaitForSingleObject(&w.processWait, w.process, ProcessEnded, &w, INFINITE,
-                                                     WT_EXECUTEONLYONCE)) {
+        waiter_.reset(
+            calls_.createThread(nullptr, 64 * 1024, WatchRun, &w, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr));
+        if (!waiter_ || !calls_.registerWaitForSingleObject(&w.processWait, w.process, ProcessEnded, &w, INFINITE,
+                                                            WT_EXECUTEONLYONCE)) {
             // Never let it run unwatched: it has not begun yet.
-            Status s = LastErrorStatus("Cannot run " + program + ": its end cannot be waited for");
-            TerminateProcess(pi.hProcess, kEndedExitCode);
-            StopWatching();
-            return s;
+            return Abandon(LastErrorStatus("Cannot run " + program + ": its end cannot be waited for"));
         }
-        ResumeThread(mainThread.get());
+        if (calls_.resumeThread(mainThread.get()) == static_cast<DWORD>(-1)) {
+            // Left suspended it would never end, and no time limit covers the batch itself.
+            return Abandon(LastErrorStatus("Cannot run " + program + ": it was created but could not be started"));
+        }
         running_ = true;
         return Status::Ok();
     }
@@ -292,12 +512,13 @@ public:
 
     std::vector<Child> Children() const override { return children_; }
 
+    std::string RunFailure() const override { return failure_; }
+
     void EndRun() override {
         if (!running_) return;
-        if (watch_.job) {
-            TerminateJobObject(watch_.job.get(), kEndedExitCode);
-        } else {
-            TerminateProcess(process_.get(), kEndedExitCode);
+        // The batch itself at least: its end ends what is left of the run through the job.
+        if (!watch_.job || !calls_.terminateJobObject(watch_.job.get(), kEndedExitCode)) {
+            calls_.terminateProcess(process_.get(), kEndedExitCode);
         }
     }
 
@@ -320,10 +541,21 @@ private:
         return DefWindowProcA(hwnd, msg, wParam, lParam);
     }
 
+    // A run that could not be set going: the suspended process is ended before it ran a line,
+    // with the job if it has one, and nothing is left watching.
+    Status Abandon(Status why) {
+        if (!watch_.job || !calls_.terminateJobObject(watch_.job.get(), kEndedExitCode)) {
+            calls_.terminateProcess(process_.get(), kEndedExitCode);
+        }
+        StopWatching();
+        return why;
+    }
+
     void Ended(unsigned long exitCode, LPARAM run) {
         if (!running_ || run != runNumber_) return;
         WaitForSingleObject(waiter_.get(), INFINITE);  // it has posted and is returning
         children_ = watch_.children;
+        failure_ = watch_.failure;
         StopWatching();
         // A copy: the handler may replace itself or start the next run.
         TerminateHandler handler = onTerminate_;
@@ -337,7 +569,7 @@ private:
             watch_.processWait = nullptr;
         }
         if (waiter_) {
-            PostQueuedCompletionStatus(watch_.port.get(), 0, kKeyStop, nullptr);
+            calls_.postQueuedCompletionStatus(watch_.port.get(), 0, kKeyStop, nullptr);
             WaitForSingleObject(waiter_.get(), INFINITE);
             waiter_.reset();
         }
@@ -348,6 +580,7 @@ private:
         running_ = false;
     }
 
+    const LauncherCalls calls_;
     UniqueHandle process_;
     UniqueHandle waiter_;
     ScopedWindow sink_;  // message-only, on the thread of the first run
@@ -355,6 +588,7 @@ private:
     unsigned long long limitMs_ = 0;
     std::string watchedFile_;
     std::vector<Child> children_;
+    std::string failure_;
     LPARAM runNumber_ = 0;
     bool running_ = false;
 };
@@ -370,6 +604,10 @@ std::vector<std::size_t> ProcessLauncher::EndedChildren() const {
     return ended;
 }
 
-std::unique_ptr<ProcessLauncher> CreateProcessLauncher() { return std::make_unique<WinLauncher>(); }
+std::unique_ptr<ProcessLauncher> CreateProcessLauncher() { return CreateProcessLauncher(LauncherCalls{}); }
+
+std::unique_ptr<ProcessLauncher> CreateProcessLauncher(const LauncherCalls& calls) {
+    return std::make_unique<WinLauncher>(calls);
+}
 
 }  // namespace fw::sys

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ public:
     // it started, and the process goes on with its next line. Where the system cannot give the
     // run a process tree of its own (an older Windows that started the tool in such a tree
     // itself), the run has no time limit and leaves behind what it started.
+    //
+    // A child that crashes ends at once: the system shows no error box for it, and where a crash
+    // handler (the system's debugger) is started for it all the same, the handler's box is
+    // answered and, when that does not end the child within seconds, the child is ended with
+    // all it started. The batch goes on with its next line.
     virtual Status Run(const std::string& program, const std::string& workingFolder) = 0;
     virtual bool Running() const = 0;
 
@@ -42,6 +48,8 @@ public:
 
     struct Child {
         bool endedAtLimit = false;
+        bool crashed = false;                   // by an exception it did not handle
+        std::optional<std::uint32_t> exitCode;  // none when it was ended before it gave one
         std::uint64_t fileSizeAtStart = 0;  // of the watched file (0 while it is missing)
         std::uint64_t fileSizeAtEnd = 0;
     };
@@ -50,6 +58,9 @@ public:
     virtual std::vector<Child> Children() const { return {}; }
     // The places (counted from 0) of the last run's children that were ended at the limit.
     std::vector<std::size_t> EndedChildren() const;
+    // Why the last run was ended before its batch finished, when the launcher could no longer
+    // watch it (a system call failed); empty when it ran its course.
+    virtual std::string RunFailure() const { return {}; }
     // Ends the running process and everything it started; its end is delivered as usual.
     virtual void EndRun() {}
 
@@ -63,5 +74,8 @@ protected:
 // The real launcher. Destroying it stops waiting for a running process without ending it or
 // what it started; no termination is delivered after that.
 std::unique_ptr<ProcessLauncher> CreateProcessLauncher();
+// The same on other system calls: a test's table in which some calls fail.
+struct LauncherCalls;
+std::unique_ptr<ProcessLauncher> CreateProcessLauncher(const LauncherCalls& calls);
 
 }  // namespace fw::sys

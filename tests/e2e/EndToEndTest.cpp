@@ -311,7 +311,6 @@ std::vector<std::string> GameProcessesLeft(const test::StandInGame& game) {
 // botmatch and flyby) through the window with a game-run time limit of 3 seconds, set in the
 // settings file as a user would.
 TEST_F(EndToEnd, GameFaultsEndWithTheWindowUsableAndNothingMeasuredLost) {
-    extraSettings = "\r\n[Run Limits]\r\nDemoSeconds=3\r\n";
     const std::string log = game.BenchmarkDir() + "lowframerate.log";
     const std::string ended = "No result: the game did not finish within 3 seconds and was ended<br><br>";
     const std::string nothing = "No result logged by the game<br><br>";
@@ -325,6 +324,7 @@ TEST_F(EndToEnd, GameFaultsEndWithTheWindowUsableAndNothingMeasuredLost) {
         std::function<std::string()> status;
         std::function<void(const std::vector<std::string>& report)> check;
         bool holdLog = false;
+        unsigned limitSeconds = 3;
     };
     const std::vector<Row> rows = {
         {"a botmatch that hangs", "[StandIn:dm-rankin:botmatch]\r\nHang=1\r\n", {0},
@@ -340,14 +340,15 @@ TEST_F(EndToEnd, GameFaultsEndWithTheWindowUsableAndNothingMeasuredLost) {
              EXPECT_EQ(r.at(12), ended);
              EXPECT_EQ(r.at(14), figure(1));
          }},
-        // The system holds a crashed program for its debugger or error report until someone
-        // answers; the limit ends it with its helpers.
+        // A crash is told at once, not at the limit: the whole benchmark ends long before its
+        // 60 seconds.
         {"a crash by an unhandled exception", "[StandIn:dm-rankin:botmatch]\r\nCrash=1\r\n", {0},
-         [] { return RunsEndedText(1, 3); },
+         [] { return std::string("The benchmark ended, but 1 game run crashed."); },
          [&](const std::vector<std::string>& r) {
-             EXPECT_EQ(r.at(12), ended);
+             EXPECT_EQ(r.at(12), "No result: the game crashed (exit code 0xC0000005)<br><br>");
              EXPECT_EQ(r.at(14), figure(1));
-         }},
+         },
+         false, 60},
         {"a non-zero exit code and no block for the botmatch",
          "[StandIn:dm-rankin:botmatch]\r\nExitCode=5\r\nNoBlock=1\r\n", {0},
          [] { return std::string(kStatusSuccess); },
@@ -401,6 +402,7 @@ TEST_F(EndToEnd, GameFaultsEndWithTheWindowUsableAndNothingMeasuredLost) {
         test::RemoveTree(game.BenchmarkDir() + "Results");
         test::MakeDirs(game.BenchmarkDir() + "Results");
         game.SetControl("[StandIn]\r\nRunTimeMs=200\r\n" + row.control);
+        extraSettings = "\r\n[Run Limits]\r\nDemoSeconds=" + std::to_string(row.limitSeconds) + "\r\n";
         sys::UniqueHandle held;
         if (row.holdLog) {
             // An older log, held open as a viewer or a virus scanner would: it cannot be deleted.
@@ -411,8 +413,13 @@ TEST_F(EndToEnd, GameFaultsEndWithTheWindowUsableAndNothingMeasuredLost) {
         }
         services.shell.calls.clear();
         Open({3, 8}, row.resolutions);
+        const DWORD started = GetTickCount();
         Click(ui::kIdRzButton2);
         ASSERT_TRUE(WaitForTheEnd(60000)) << Status();
+        // Two short runs, a pause before the pass, and for a crash at most 10 s of its own.
+        if (row.limitSeconds > 3) {
+            EXPECT_LT(GetTickCount() - started, 20000u) << "ended by the limit";
+        }
 
         EXPECT_FALSE(Covered());
         EXPECT_TRUE(IsWindowEnabled(Control(ui::kIdRzButton2)));

@@ -12,6 +12,7 @@
 
 #include "engine/BenchmarkStart.h"
 #include "engine/PassChain.h"
+#include "results/LogReader.h"
 #include "support/StandInGame.h"
 #include "support/TestEngine.h"
 #include "support/TestSupport.h"
@@ -51,6 +52,7 @@ TEST(Engine, EachWayABenchmarkEndsIsToldWithItsStatusReportAndOutcome) {
         unsigned limitSeconds = 0;
         bool cancelAfterFirstPass = false;
         bool interruptDuringFirstPass = false;
+        std::string flybyReason{};  // in the record of the first pass
     };
     auto text = [](std::string t) { return [t](const test::StandInGame&) { return t; }; };
     const Case cases[] = {
@@ -77,6 +79,10 @@ TEST(Engine, EachWayABenchmarkEndsIsToldWithItsStatusReportAndOutcome) {
         {"a game run ended at the limit", "[StandIn]\r\nRunTimeMs=0\r\n[StandIn:dm-rankin:flyby]\r\nHang=1\r\n",
          text("The benchmark ended, but 2 game runs did not finish within 1 seconds and were ended."),
          text("<hr><br>"), "incomplete", 1},
+        // No time limit: the crash alone ends each flyby run, and the botmatches still run.
+        {"a game run that crashes", "[StandIn]\r\nRunTimeMs=0\r\n[StandIn:dm-rankin:flyby]\r\nCrash=1\r\n",
+         text("The benchmark ended, but 2 game runs crashed."), text("<hr><br>"), "incomplete", 0, false, false,
+         "the game crashed (exit code 0xC0000005)"},
         {"cancel between the passes", "[StandIn]\r\nRunTimeMs=0\r\n", text("The benchmark interrupted by the user."),
          text(""), "cancelled", 0, true},
         {"interrupted during a pass", "[StandIn]\r\nRunTimeMs=3000\r\n",
@@ -117,6 +123,11 @@ TEST(Engine, EachWayABenchmarkEndsIsToldWithItsStatusReportAndOutcome) {
         EXPECT_EQ(end.reportPath, t.listener.reportsSaved.empty() ? "" : t.listener.reportsSaved.back());
         EXPECT_EQ(end.passesStarted, static_cast<int>(t.listener.passesStarted.size()));
         EXPECT_FALSE(t.services.Get().launcher->Running()) << "nothing of the game is left running";
+        if (!c.flybyReason.empty()) {
+            ASSERT_EQ(t.listener.passesRead.size(), 2u);
+            EXPECT_EQ(t.listener.passesRead[0].results.at(0).figure.has_value(), true) << "the botmatch ran";
+            EXPECT_EQ(t.listener.passesRead[0].results.at(1).reason, c.flybyReason);
+        }
     }
 }
 
@@ -195,6 +206,13 @@ TEST(Engine, StatusAndReportTextsAreExactlyThese) {
         {NoFiguresEndedText(1, 900),
          "The benchmark ended without results: 1 game run did not finish within 900 seconds and was ended."},
         {RunsEndedText(3, 60), "The benchmark ended, but 3 game runs did not finish within 60 seconds and were ended."},
+        {RunsEndedText(0, 900, 1), "The benchmark ended, but 1 game run crashed."},
+        {RunsEndedText(1, 60, 2),
+         "The benchmark ended, but 1 game run did not finish within 60 seconds and was ended, and 2 game runs crashed."},
+        {NoFiguresEndedText(0, 900, 3), "The benchmark ended without results: 3 game runs crashed."},
+        {GameCrashed(0xC0000005u).line, "No result: the game crashed (exit code 0xC0000005)<br><br>"},
+        {GameCrashed(0xC000001Du).reason, "the game crashed (exit code 0xC000001D)"},
+        {GameCrashed(std::nullopt).line, "No result: the game crashed<br><br>"},
         {kNoFiguresLogUnreadText,
          "The benchmark ended without results: the frame-rate log could not be read; see the report."},
         {kLogKeptText, "The benchmark ended, but the frame-rate log could not be deleted; see the report."},

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "support/TestSupport.h"
@@ -146,6 +149,60 @@ TEST_F(LauncherTest, AChildPastTheTimeLimitIsEndedWithWhatItStartedAndTheBatchGo
     EXPECT_TRUE(test::Exists(folder_ + "quick.exe.txt")) << "the batch went on after the ended child";
     EXPECT_GE(took, 2 * 1500u);
     EXPECT_LT(took, 15000u);
+}
+
+// A crashed child is not left to the time limit: the crash handler the system starts for it
+// (Wine's debugger) is noticed and answered, the child ends with its exception code, and the
+// batch goes on with its next line.
+TEST_F(LauncherTest, ACrashedChildEndsInSecondsWithItsExceptionCodeAndTheBatchGoesOn) {
+    ASSERT_TRUE(CopyFileReplacing(Probe(), folder_ + "quick.exe"));
+    const std::string batch = folder_ + "pass.bat";
+    test::WriteBytes(batch, "@\"" + Probe() + "\" crash\r\n@\"" + folder_ + "quick.exe\" 4 300\r\n");
+    launcher_->SetChildTimeLimit(60000);
+    const DWORD start = GetTickCount();
+    ASSERT_TRUE(launcher_->Run(batch, folder_));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return !ended_.empty(); }, 60000));
+    const DWORD took = GetTickCount() - start;
+
+    const std::vector<ProcessLauncher::Child> children = launcher_->Children();
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_TRUE(children[0].crashed);
+    EXPECT_FALSE(children[0].endedAtLimit);
+    EXPECT_EQ(children[0].exitCode, std::optional<std::uint32_t>(0xC0000005u));
+    EXPECT_FALSE(children[1].crashed);
+    EXPECT_EQ(children[1].exitCode, std::optional<std::uint32_t>(4u));
+    EXPECT_TRUE(test::Exists(folder_ + "quick.exe.txt")) << "the batch went on after the crash";
+    EXPECT_LT(took, 10000u);
+}
+
+// Twenty children that each add one line to the watched file as soon as they start, one after
+// another with no pause: each child's part of the file is exactly its own line, however late
+// the watcher hears of a child that is already gone.
+TEST_F(LauncherTest, EachQuickChildsPartOfTheWatchedFileHoldsExactlyItsOwnLine) {
+    const std::string probe = folder_ + "appender.exe";
+    ASSERT_TRUE(CopyFileReplacing(ExecutableFolder() + "sys_launch_probe_gui.exe", probe));
+    const std::string log = folder_ + "watched.log";
+    std::string lines;
+    for (int i = 0; i < 20; ++i) {
+        lines += "@\"" + probe + "\" append \"" + log + "\" line-" + std::to_string(i) + "\r\n";
+    }
+    const std::string batch = folder_ + "quick.bat";
+    test::WriteBytes(batch, lines);
+    launcher_->SetWatchedFile(log);
+    ASSERT_TRUE(launcher_->Run(batch, folder_));
+    ASSERT_TRUE(WaitForEnds(1));
+
+    const std::string text = test::ReadBytes(log);
+    const std::vector<ProcessLauncher::Child> children = launcher_->Children();
+    ASSERT_EQ(children.size(), 20u) << text;
+    for (size_t i = 0; i < children.size(); ++i) {
+        SCOPED_TRACE(i);
+        const ProcessLauncher::Child& c = children[i];
+        ASSERT_LE(c.fileSizeAtStart, c.fileSizeAtEnd);
+        ASSERT_LE(c.fileSizeAtEnd, text.size());
+        EXPECT_EQ(text.substr(static_cast<size_t>(c.fileSizeAtStart), static_cast<size_t>(c.fileSizeAtEnd - c.fileSizeAtStart)),
+                  "line-" + std::to_string(i) + "\r\n");
+    }
 }
 
 TEST_F(LauncherTest, EndRunEndsTheBatchAndEverythingItStarted) {

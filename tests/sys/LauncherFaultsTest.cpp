@@ -1,0 +1,171 @@
+// The launcher when a system call it makes fails: each failing call in a table of its own, with
+// what the caller is told (the refused start's text, or why the run was ended) and that no
+// process of the run is left behind or left suspended.
+#include <windows.h>
+#include <tlhelp32.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/TestSupport.h"
+#include "sys/Files.h"
+#include "sys/Handle.h"
+#include "sys/LauncherCalls.h"
+#include "sys/MessageLoop.h"
+#include "sys/ProcessLauncher.h"
+#include "sys/Status.h"
+
+namespace fw::sys {
+namespace {
+
+constexpr DWORD kRefused = ERROR_ACCESS_DENIED;
+
+HANDLE WINAPI NoPort(HANDLE, HANDLE, ULONG_PTR, DWORD) {
+    SetLastError(kRefused);
+    return nullptr;
+}
+HANDLE WINAPI NoJob(LPSECURITY_ATTRIBUTES, LPCSTR) {
+    SetLastError(kRefused);
+    return nullptr;
+}
+BOOL WINAPI NotAssigned(HANDLE, HANDLE) {
+    SetLastError(kRefused);
+    return FALSE;
+}
+BOOL WINAPI NoProcess(LPCSTR, LPSTR, LPSECURITY_ATTRIBUTES, LPSECURITY_ATTRIBUTES, BOOL, DWORD, LPVOID, LPCSTR,
+                      LPSTARTUPINFOA, LPPROCESS_INFORMATION) {
+    SetLastError(kRefused);
+    return FALSE;
+}
+HANDLE WINAPI NoThread(LPSECURITY_ATTRIBUTES, SIZE_T, LPTHREAD_START_ROUTINE, LPVOID, DWORD, LPDWORD) {
+    SetLastError(kRefused);
+    return nullptr;
+}
+BOOL WINAPI NoWait(PHANDLE, HANDLE, WAITORTIMERCALLBACK, PVOID, ULONG, ULONG) {
+    SetLastError(kRefused);
+    return FALSE;
+}
+DWORD WINAPI NotResumed(HANDLE) {
+    SetLastError(kRefused);
+    return static_cast<DWORD>(-1);
+}
+BOOL WINAPI JobNotEnded(HANDLE, UINT) {
+    SetLastError(kRefused);
+    return FALSE;
+}
+BOOL WINAPI NoExitCode(HANDLE, LPDWORD) {
+    SetLastError(kRefused);
+    return FALSE;
+}
+// The port answers until the watcher first sleeps with a time limit set, then is lost.
+BOOL WINAPI PortLost(HANDLE port, LPDWORD bytes, PULONG_PTR key, LPOVERLAPPED* overlapped, DWORD ms) {
+    const BOOL got = ::GetQueuedCompletionStatus(port, bytes, key, overlapped, ms);
+    if (!got && *overlapped == nullptr && GetLastError() == WAIT_TIMEOUT) SetLastError(ERROR_INVALID_HANDLE);
+    return got;
+}
+
+// Processes of the system with this file name.
+int Running(const std::string& name) {
+    int count = 0;
+    UniqueHandle snap(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snap.get(), &entry); more; more = Process32Next(snap.get(), &entry)) {
+        if (lstrcmpiA(entry.szExeFile, name.c_str()) == 0) ++count;
+    }
+    return count;
+}
+
+TEST(LauncherFaults, AFailedSystemCallRefusesTheStartOrEndsTheRunWithItsReason) {
+    test::TempDir dir;
+    const std::string folder = dir / "System\\";
+    test::MakeDirs(folder);
+    const std::string probe = folder + "faultprobe.exe";
+    ASSERT_TRUE(CopyFileReplacing(ExecutableFolder() + "sys_launch_probe.exe", probe));
+    const std::string batch = folder + "pass.bat";
+    const std::string refused = SystemErrorText(kRefused);
+
+    struct Row {
+        const char* name;
+        std::function<void(LauncherCalls&)> fail;
+        std::string probeArgs;                 // of the batch's one line
+        std::string refusedWith{};             // the start's text; empty: it starts
+        std::string endedWith{};               // why the run was ended early; empty: it ran its course
+        bool endRun = false;                   // ended by the caller after a second
+        unsigned long exitCode = 0;            // delivered with the end
+        bool childrenKnown = true;             // the run had a tree of its own
+        std::optional<std::uint32_t> childExit = 0;
+        unsigned long long limitMs = 0;        // each child's
+    };
+    const Row rows[] = {
+        {"no completion port", [](LauncherCalls& c) { c.createIoCompletionPort = NoPort; }, "0",
+         "Cannot run " + batch + ": " + refused},
+        {"no process", [](LauncherCalls& c) { c.createProcess = NoProcess; }, "0", "Cannot run " + batch + ": " + refused},
+        {"no watcher thread", [](LauncherCalls& c) { c.createThread = NoThread; }, "0",
+         "Cannot run " + batch + ": its end cannot be waited for: " + refused},
+        {"no wait for the end", [](LauncherCalls& c) { c.registerWaitForSingleObject = NoWait; }, "0",
+         "Cannot run " + batch + ": its end cannot be waited for: " + refused},
+        {"not resumed", [](LauncherCalls& c) { c.resumeThread = NotResumed; }, "0",
+         "Cannot run " + batch + ": it was created but could not be started: " + refused},
+        // No tree of its own: the run goes on without a time limit or children.
+        {"no job", [](LauncherCalls& c) { c.createJobObject = NoJob; }, "3", "", "", false, 3, false},
+        {"not in the job", [](LauncherCalls& c) { c.assignProcessToJobObject = NotAssigned; }, "3", "", "", false, 3,
+         false},
+        {"the port lost during the run", [](LauncherCalls& c) { c.getQueuedCompletionStatus = PortLost; }, "0 60000",
+         "", "The game run was ended: its processes could no longer be watched: " + SystemErrorText(ERROR_INVALID_HANDLE),
+         false, 1460, true, std::nullopt, 500},
+        {"the job not ended", [](LauncherCalls& c) { c.terminateJobObject = JobNotEnded; }, "0 60000", "", "", true,
+         1460, true, std::nullopt},
+        {"no exit code", [](LauncherCalls& c) { c.getExitCodeProcess = NoExitCode; }, "3", "", "", false, 0xFFFFFFFFul,
+         true, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DeleteFileA((probe + ".txt").c_str());
+        test::WriteBytes(batch, "@\"" + probe + "\" " + row.probeArgs + "\r\n");
+        LauncherCalls calls;
+        row.fail(calls);
+        std::unique_ptr<ProcessLauncher> launcher = CreateProcessLauncher(calls);
+        launcher->SetChildTimeLimit(row.limitMs);
+        std::vector<unsigned long> ends;
+        launcher->SetOnTerminate([&](unsigned long code) { ends.push_back(code); });
+
+        const Status started = launcher->Run(batch, folder);
+        if (!row.refusedWith.empty()) {
+            EXPECT_FALSE(started);
+            EXPECT_EQ(started.message(), row.refusedWith);
+            EXPECT_FALSE(launcher->Running());
+            PumpMessagesUntil([] { return false; }, 1000);
+            EXPECT_TRUE(ends.empty());
+            EXPECT_EQ(Running("faultprobe.exe"), 0) << "nothing left suspended";
+            EXPECT_FALSE(test::Exists(probe + ".txt")) << "the batch never ran";
+            continue;
+        }
+        ASSERT_TRUE(started) << started.message();
+        if (row.endRun) {
+            PumpMessagesUntil([] { return false; }, 1000);
+            launcher->EndRun();
+        }
+        ASSERT_TRUE(PumpMessagesUntil([&] { return !ends.empty(); }, 15000)) << "the end is delivered";
+        EXPECT_EQ(ends[0], row.exitCode);
+        EXPECT_EQ(launcher->RunFailure(), row.endedWith);
+        EXPECT_FALSE(launcher->Running());
+        const std::vector<ProcessLauncher::Child> children = launcher->Children();
+        if (row.childrenKnown) {
+            ASSERT_EQ(children.size(), 1u);
+            EXPECT_EQ(children[0].exitCode, row.childExit);
+            EXPECT_FALSE(children[0].crashed);
+        } else {
+            EXPECT_TRUE(children.empty());
+        }
+        EXPECT_TRUE(PumpMessagesUntil([] { return Running("faultprobe.exe") == 0; }, 5000)) << "nothing left running";
+    }
+}
+
+}  // namespace
+}  // namespace fw::sys
