@@ -16,7 +16,9 @@
 #include "support/StandInGame.h"
 #include "support/TestEngine.h"
 #include "support/TestSupport.h"
+#include "sys/LauncherCalls.h"
 #include "sys/MessageLoop.h"
+#include "sys/Status.h"
 
 namespace fw {
 namespace {
@@ -153,6 +155,64 @@ TEST(Engine, AGameFolderGoneDuringAPassIsNamed) {
     EXPECT_EQ(t.listener.ends[0].status,
               "The benchmark stopped: the game's folder " + game.Root() + " can no longer be read.");
     EXPECT_EQ(t.listener.passesStarted.size(), 1u);
+}
+
+DWORD WINAPI NotResumed(HANDLE) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return static_cast<DWORD>(-1);
+}
+// The launcher's port answers until its watcher first sleeps with a time limit set, then is lost.
+BOOL WINAPI PortLost(HANDLE port, LPDWORD bytes, PULONG_PTR key, LPOVERLAPPED* overlapped, DWORD ms) {
+    const BOOL got = ::GetQueuedCompletionStatus(port, bytes, key, overlapped, ms);
+    if (!got && *overlapped == nullptr && GetLastError() == WAIT_TIMEOUT) SetLastError(ERROR_INVALID_HANDLE);
+    return got;
+}
+
+// A launcher that fails, at the start of a pass or while it runs: the benchmark stops with the
+// launcher's reason, after the first pass's results, and nothing of the game is left.
+TEST(Engine, ALauncherFailureStopsTheBenchmarkWithItsReason) {
+    struct Case {
+        const char* name;
+        void (*fail)(sys::LauncherCalls&);
+        std::function<std::string(const test::StandInGame&)> cause;
+        int passesRead;
+    };
+    const Case cases[] = {
+        {"the batch cannot be set going", [](sys::LauncherCalls& c) { c.resumeThread = NotResumed; },
+         [](const test::StandInGame& g) {
+             return "Cannot run " + g.SystemDir() + "framewright.bat: it was created but could not be started: " +
+                    sys::SystemErrorText(ERROR_ACCESS_DENIED);
+         },
+         0},
+        {"the run can no longer be watched", [](sys::LauncherCalls& c) { c.getQueuedCompletionStatus = PortLost; },
+         [](const test::StandInGame&) {
+             return "The game run was ended: its processes could no longer be watched: " +
+                    sys::SystemErrorText(ERROR_INVALID_HANDLE);
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::StandInGame game;
+        game.SetControl("[StandIn]\r\nRunTimeMs=3000\r\n");
+        sys::LauncherCalls calls;
+        c.fail(calls);
+        std::unique_ptr<sys::ProcessLauncher> launcher = sys::CreateProcessLauncher(calls);
+        test::TestEngine t(*launcher);
+        BenchmarkPlan plan = test::PlanFor(game.Root());
+        plan.demos[3] = true;
+        plan.resolutions[0] = true;
+        plan.resolutions[1] = true;
+        plan.demoSecondsLimit = 1;  // the watcher's first timed sleep, while the run lasts 3 s
+        ASSERT_TRUE(t.Run(plan));
+
+        ASSERT_EQ(t.listener.ends.size(), 1u);
+        EXPECT_EQ(t.listener.ends[0].outcome, Outcome::Stopped);
+        EXPECT_EQ(t.listener.ends[0].status, "The benchmark stopped: " + c.cause(game));
+        EXPECT_EQ(t.listener.passesRead.size(), static_cast<size_t>(c.passesRead));
+        EXPECT_EQ(t.listener.passesStarted.size(), static_cast<size_t>(c.passesRead));
+        EXPECT_FALSE(launcher->Running());
+    }
 }
 
 // What the engine tells its listener along a benchmark of two passes, in order.

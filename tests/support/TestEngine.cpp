@@ -5,10 +5,10 @@
 
 namespace fw::test {
 
-EngineServices EngineServicesOf(TestServices& services) {
+EngineServices EngineServicesOf(TestServices& services, sys::ProcessLauncher* launcher) {
     Services& s = services.Get();
     EngineServices e;
-    e.launcher = s.launcher;
+    e.launcher = launcher != nullptr ? launcher : s.launcher;
     e.clock = s.clock;
     e.pause = s.pause;
     e.processMessages = [] { sys::ProcessPendingMessages(); };
@@ -17,10 +17,14 @@ EngineServices EngineServicesOf(TestServices& services) {
 }
 
 TestEngine::TestEngine() {
-    services.Get().launcher->SetOnTerminate([this](unsigned long code) { engine.BatchEnded(code); });
+    launcher->SetOnTerminate([this](unsigned long code) { engine.BatchEnded(code); });
 }
 
-TestEngine::~TestEngine() { services.Get().launcher->SetOnTerminate(nullptr); }
+TestEngine::TestEngine(sys::ProcessLauncher& other) : launcher(&other) {
+    launcher->SetOnTerminate([this](unsigned long code) { engine.BatchEnded(code); });
+}
+
+TestEngine::~TestEngine() { launcher->SetOnTerminate(nullptr); }
 
 bool TestEngine::Run(const BenchmarkPlan& plan, unsigned timeoutMs) {
     engine.Start(plan);

@@ -35,17 +35,20 @@ public:
     std::vector<BenchmarkEnd> ends;
 };
 
-// The engine's services from the test services: launcher, clock, recorded pauses, the thread's
-// messages, the throw-away executable folder.
-EngineServices EngineServicesOf(TestServices& services);
+// The engine's services from the test services: launcher (or `launcher` when given), clock,
+// recorded pauses, the thread's messages, the throw-away executable folder.
+EngineServices EngineServicesOf(TestServices& services, sys::ProcessLauncher* launcher = nullptr);
 
 struct TestEngine {
     TestServices services;
     RecordingListener listener;
-    BenchmarkEngine engine{EngineServicesOf(services), listener};
+    sys::ProcessLauncher* launcher = services.Get().launcher;
+    BenchmarkEngine engine{EngineServicesOf(services, launcher), listener};
 
     // Routes the launcher's end events to the engine, as a driver does.
     TestEngine();
+    // The same on another launcher (one whose system calls fail).
+    explicit TestEngine(sys::ProcessLauncher& other);
     ~TestEngine();
     // Starts `plan` and handles events until the benchmark has ended; false when it did not end
     // within `timeoutMs`.
