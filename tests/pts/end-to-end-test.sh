@@ -13,7 +13,7 @@ tarball=$1 profile=$2 zip32=$3 zip64=$4 standin=$5
 "$here/../../scripts/install-standin.sh" "$WINEPREFIX" "$standin"
 game=$WINEPREFIX/drive_c/UT2004Demo
 # Each map and kind takes its figures in turn, run after run.
-printf '[StandIn]\r\nRunTimeMs=200\r\n[StandIn:dm-rankin:botmatch]\r\nFigures=61.5,63.25\r\n[StandIn:ctf-bridgeoffate:flyby]\r\nFigures="45.5 / 97.125 / 140",99.5\r\n' \
+printf '[StandIn]\r\nRunTimeMs=200\r\n[StandIn:dm-rankin:botmatch]\r\nFigures=61.5,63.25\r\n[StandIn:ctf-bridgeoffate:flyby]\r\nFigures=97.125,99.5\r\n' \
     >"$game/Benchmark/standin.ini"
 
 pts_client_setup "$tarball" "$profile" "$zip32" "$zip64"
@@ -41,9 +41,9 @@ Flyby - Bridge of Fate	800x600	Direct3D	Maximum Details	99.5"
 records=$(python3 "$here/results.py" records "$game/Benchmark/Results")
 [ "$records" = "$expected_records" ] || fail "the records hold:"$'\n'"$records"$'\n'"expected:"$'\n'"$expected_records"
 
-# All demos in one benchmark: a result per demo, told apart by its description, even where two
-# figures are equal (the stand-in's default figure for a map and kind is the same every run).
-printf '[StandIn]\r\nRunTimeMs=50\r\nFigure=75.5\r\n' >"$game/Benchmark/standin.ini"
+# All demos in one benchmark: a result per demo, told apart by its description though all figures
+# are equal; the game's "min / avg / max" figure gives its average.
+printf '[StandIn]\r\nRunTimeMs=50\r\nFigure="40 / 75.5 / 120 fps"\r\n' >"$game/Benchmark/standin.ini"
 pts_batch all-demos "$options;framewright-ut2004.demo=All demos" 1 || { cat "$PTS_ROOT/all-demos.out"; fail "batch-benchmark"; }
 expected=""
 for demo in "Botmatch - Bridge of Fate" "Botmatch - Colossus" "Botmatch - Convoy" "Botmatch - Rankin" "Botmatch - Torlan" \

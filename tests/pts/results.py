@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Prints what the PTS tests compare, one line each, sorted:
-  results.py pts COMPOSITE.xml   DESCRIPTION<TAB>RAW per saved result (RAW: each run's figure, ':' between)
+  results.py pts COMPOSITE.xml   DESCRIPTION<TAB>RAW per saved result (RAW: each run's figure, ':' between;
+                                 PTS keeps no raw figures for a result of one run: then its value)
   results.py records FOLDER      DEMO<TAB>RESOLUTION<TAB>RENDERER<TAB>DETAIL<TAB>FPS per figure of the
                                  run records (.json) in FOLDER, in the order of their start times"""
 import glob
@@ -12,7 +13,7 @@ mode, path = sys.argv[1], sys.argv[2]
 lines = []
 if mode == "pts":
     for result in ET.parse(path).getroot().iter("Result"):
-        raw = [entry.findtext("RawString") for entry in result.iter("Entry")]
+        raw = [entry.findtext("RawString") or entry.findtext("Value") for entry in result.iter("Entry")]
         lines.append(result.findtext("Description") + "\t" + " ".join(raw))
 else:
     records = [json.load(open(f, encoding="utf-8")) for f in glob.glob(path + "/*.json")]

@@ -16,11 +16,12 @@ fail() {
 
 command -v unzip >/dev/null || fail "unzip is needed to unpack Framewright's zips, and was not found."
 command -v wine >/dev/null || fail "wine is needed to run Framewright on Linux, and was not found."
+# Each zip holds a folder of its own; its files go straight into win32/ or win64/.
 for bits in 32 64; do
     rm -rf "win$bits"
     zip=$(ls Framewright-*-win$bits.zip 2>/dev/null | tail -n 1)
     [ -n "$zip" ] || fail "Framewright's $bits-bit zip is not in $here."
-    unzip -q -o "$zip" -d "win$bits" || fail "$zip could not be unpacked."
+    unzip -q -o -j "$zip" -d "win$bits" || fail "$zip could not be unpacked."
 done
 
 export WINEPREFIX="$prefix"

@@ -4,7 +4,7 @@
 # benchmark per PTS run.
 rm -rf win32
 zip=$(ls Framewright-*-win32.zip 2>/dev/null | tail -n 1)
-if [ -z "$zip" ] || ! unzip -q -o "$zip" -d win32; then
+if [ -z "$zip" ] || ! unzip -q -o -j "$zip" -d win32; then
     echo "Framewright's 32-bit zip is not in $(pwd), or could not be unpacked."
     echo 1 > ~/install-exit-status
     exit 1
