@@ -12,16 +12,12 @@ tarball=$1 profile=$2 zip32=$3 zip64=$4 standin=$5
 pts_client_setup "$tarball" "$profile" "$zip32" "$zip64"
 options='framewright-ut2004.resolution=640 x 480;framewright-ut2004.renderer=OpenGL;framewright-ut2004.detail=Minimum'
 
-# No game yet: the install works, every run fails with Framewright's message and saves nothing.
+# No game yet: the install works, the run fails with Framewright's message and saves no value.
 pts install "$PTS_PROFILE_ID" >"$PTS_ROOT/install.out" 2>&1 || { cat "$PTS_ROOT/install.out"; fail "install"; }
-pts_batch no-game "$options;framewright-ut2004.demo=Flyby - Rankin" 1 || true
-out=$(cat "$PTS_ROOT/no-game.out")
-case "$out" in
-    *"The test quit with a non-zero exit status."*"E: Nothing was started: the game was not found."*) ;;
-    *) echo "$out"; fail "PTS does not report the run failed, in Framewright's words" ;;
-esac
-composite=$(pts_composite no-game)
-[ ! -f "$composite" ] || ! grep -q "<Value>" "$composite" || fail "PTS saved a figure without a game: $(cat "$composite")"
+pts_batch no-game "$options;framewright-ut2004.demo=Flyby - Rankin" 1 || { cat "$PTS_ROOT/no-game.out"; fail "batch-benchmark"; }
+saved=$(python3 "$here/results.py" pts "$(pts_composite no-game)" 2>&1) || true
+expected="Resolution: 640 x 480 - Renderer: OpenGL - Detail: Minimum - Demo: Flyby - Rankin	error: The test quit with a non-zero exit status. E: Nothing was started: the game was not found."
+[ "$saved" = "$expected" ] || { cat "$PTS_ROOT/no-game.out"; fail "PTS saved:"$'\n'"$saved"$'\n'"expected:"$'\n'"$expected"; }
 
 "$here/../../scripts/install-standin.sh" "$WINEPREFIX" "$standin"
 game=$WINEPREFIX/drive_c/UT2004Demo
@@ -30,7 +26,11 @@ printf '[StandIn]\r\nRunTimeMs=200\r\n[StandIn:dm-rankin:botmatch]\r\nNoBlock=1\
 pts_batch failures "$options;framewright-ut2004.demo=Botmatch - Rankin,Flyby - Convoy,Flyby - Rankin" 1 ||
     { cat "$PTS_ROOT/failures.out"; fail "batch-benchmark"; }
 saved=$(python3 "$here/results.py" pts "$(pts_composite failures)" 2>&1) || true
-expected="Resolution: 640 x 480 - Renderer: OpenGL - Detail: Minimum - Demo: Flyby - Rankin	88.5"
+# The failed runs are saved without a value, with PTS's word for the failure.
+failed="error: The test quit with a non-zero exit status."
+expected="Resolution: 640 x 480 - Renderer: OpenGL - Detail: Minimum - Demo: Botmatch - Rankin	$failed
+Resolution: 640 x 480 - Renderer: OpenGL - Detail: Minimum - Demo: Flyby - Convoy	$failed
+Resolution: 640 x 480 - Renderer: OpenGL - Detail: Minimum - Demo: Flyby - Rankin	88.5"
 [ "$saved" = "$expected" ] || { cat "$PTS_ROOT/failures.out"; fail "PTS saved:"$'\n'"$saved"$'\n'"expected:"$'\n'"$expected"; }
 
 # The saved test logs hold Framewright's output of each run, the failed ones too.

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Prints what the PTS tests compare, one line each, sorted:
   results.py pts COMPOSITE.xml   DESCRIPTION<TAB>RAW per saved result (RAW: each run's figure, ':' between;
-                                 PTS keeps no raw figures for a result of one run: then its value)
+                                 PTS keeps no raw figures for a result of one run: then its value;
+                                 for a run with no value, "error: " and the error PTS saved for it)
   results.py records FOLDER      DEMO<TAB>RESOLUTION<TAB>RENDERER<TAB>DETAIL<TAB>FPS per figure of the
                                  run records (.json) in FOLDER, in the order of their start times"""
 import glob
@@ -13,7 +14,10 @@ mode, path = sys.argv[1], sys.argv[2]
 lines = []
 if mode == "pts":
     for result in ET.parse(path).getroot().iter("Result"):
-        raw = [entry.findtext("RawString") or entry.findtext("Value") for entry in result.iter("Entry")]
+        raw = []
+        for entry in result.iter("Entry"):
+            error = json.loads(entry.findtext("JSON") or "{}").get("error", "")
+            raw.append(entry.findtext("RawString") or entry.findtext("Value") or "error: " + error)
         lines.append(result.findtext("Description") + "\t" + " ".join(raw))
 else:
     records = [json.load(open(f, encoding="utf-8")) for f in glob.glob(path + "/*.json")]
