@@ -29,12 +29,18 @@ pts_client_setup() {
     mkdir -p "$PTS_ROOT/home" "$PTS_ROOT/cache" "$PTS_ROOT/user/test-profiles/local"
     cp "$@" "$PTS_ROOT/cache/"
     cp -r "$profile" "$PTS_ROOT/user/test-profiles/local/"
+    # Its folders in its own folder from the start: by default they are below the user's real home.
+    cat >"$PTS_ROOT/user/user-config.xml" <<XML
+<?xml version="1.0"?>
+<PhoronixTestSuite><Options>
+<Installation><EnvironmentDirectory>$PTS_ROOT/user/installed-tests/</EnvironmentDirectory><CacheDirectory>$PTS_ROOT/cache/</CacheDirectory></Installation>
+<Testing><ResultsDirectory>$PTS_ROOT/user/test-results/</ResultsDirectory></Testing>
+</Options></PhoronixTestSuite>
+XML
     # Batch mode without questions; only the options asked for; no pause between tests.
     pts user-config-set NoInternetCommunication=TRUE Configured=TRUE UploadResults=FALSE \
         PromptForTestIdentifier=FALSE PromptForTestDescription=FALSE PromptSaveName=FALSE \
-        RunAllTestCombinations=FALSE SleepTimeBetweenTests=0 \
-        EnvironmentDirectory="$PTS_ROOT/user/installed-tests/" CacheDirectory="$PTS_ROOT/cache/" \
-        ResultsDirectory="$PTS_ROOT/user/test-results/" >"$PTS_ROOT/setup.out" 2>&1 ||
+        RunAllTestCombinations=FALSE SleepTimeBetweenTests=0 >"$PTS_ROOT/setup.out" 2>&1 ||
         { cat "$PTS_ROOT/setup.out"; return 1; }
 }
 
