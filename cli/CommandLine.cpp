@@ -75,6 +75,9 @@ CLI::App* AddRunVerb(CLI::App& app, RunOptions& options) {
                     "finds it");
     run->add_option("--results", options.results, "The folder for reports and the record; by default the game's "
                                                   "Benchmark\\Results");
+    run->add_option("--figures", options.figures,
+                    "Also writes every figure to this file, a line each for programs: run, resolution, demo, "
+                    "fps (or none)");
     run->add_option("--repeat", options.repeat, "Whole benchmarks in a row")
         ->check(CLI::Range(1, 1000))
         ->capture_default_str();
@@ -91,8 +94,8 @@ CLI::App* AddRunVerb(CLI::App& app, RunOptions& options) {
     run->add_flag("--open", options.open, "Opens the last report at the end");
     const std::pair<const char*, const char*> valueNames[] = {
         {"--demos", "LIST"},      {"--custom-demo", "PATH"}, {"--resolutions", "LIST"}, {"--detail", "LEVEL"},
-        {"--renderer", "NAME"},   {"--game", "PATH"},        {"--results", "DIR"},      {"--repeat", "N"},
-        {"--max-repeat", "M"},    {"--max-rsd", "PERCENT"},  {"--demo-limit", "SECONDS"},
+        {"--renderer", "NAME"},   {"--game", "PATH"},        {"--results", "DIR"},      {"--figures", "FILE"},
+        {"--repeat", "N"},        {"--max-repeat", "M"},     {"--max-rsd", "PERCENT"},  {"--demo-limit", "SECONDS"},
     };
     for (const auto& [option, valueName] : valueNames) run->get_option(option)->type_name(valueName);
     return run;

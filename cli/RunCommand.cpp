@@ -1,6 +1,7 @@
 #include "cli/RunCommand.h"
 
 #include "cli/LocateGame.h"
+#include "cli/RunFigures.h"
 #include "cli/RunProgress.h"
 #include "cli/RunSeries.h"
 #include "engine/BenchmarkStart.h"
@@ -36,13 +37,24 @@ StoredSettings ReadStoredSettings(const std::string& exeFolder) {
     return stored;
 }
 
+// The folder of a file's full path, ending in a backslash; empty when the path has none.
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
 // A file or folder the options name that must exist before anything starts; empty when all do.
-std::string MissingPath(const BenchmarkPlan& plan) {
+// The figures file's folder counts too: a benchmark that could not hand its figures over at the
+// end would have run for nothing.
+std::string MissingPath(const BenchmarkPlan& plan, const std::string& figuresPath) {
     if (!plan.customDemoPath.empty() && !sys::FileExists(plan.customDemoPath)) {
         return MissingPathText("--custom-demo", plan.customDemoPath);
     }
     if (!plan.resultsFolder.empty() && !sys::DirectoryExists(plan.resultsFolder)) {
         return MissingPathText("--results", plan.resultsFolder);
+    }
+    if (const std::string folder = FolderOf(figuresPath); !folder.empty() && !sys::DirectoryExists(folder)) {
+        return MissingPathText("--figures", folder);
     }
     return std::string();
 }
@@ -61,10 +73,8 @@ std::string RecordStem(const SeriesResult& series, const BenchmarkPlan& plan, co
 
 // The record of every run, as JSON and CSV, and the summary table; false when it could not be
 // written (told, with each path and reason).
-bool WriteSeriesRecord(const SeriesResult& series, const BenchmarkPlan& plan, const std::string& exeFolder,
-                       Environment& environment) {
-    record::RunRecord record = record::RecordOfBenchmarks(series.runs);
-    if (series.interrupted) record.outcome = record::kOutcomeInterrupted;
+bool WriteSeriesRecord(const record::RunRecord& record, const SeriesResult& series, const BenchmarkPlan& plan,
+                       const std::string& exeFolder, Environment& environment) {
     environment.Out("\n" + SummaryTable(record::Summarize(record)));
     const std::string stem = RecordStem(series, plan, exeFolder);
     std::vector<std::string> failures;
@@ -80,11 +90,23 @@ bool WriteSeriesRecord(const SeriesResult& series, const BenchmarkPlan& plan, co
     return true;
 }
 
+// The record's figures in the lines for programs; false when they could not be written (told).
+bool WriteFigures(const record::RunRecord& record, const std::string& path, Environment& environment) {
+    if (sys::Status s = sys::WriteFileReplacing(path, FiguresText(record)); !s) {
+        Tell(environment, FiguresNotSavedText(s.message()));
+        return false;
+    }
+    environment.Out("Figures: " + path + "\n");
+    return true;
+}
+
 }  // namespace
 
 std::string MissingPathText(const char* option, const std::string& path) {
     return std::string("Nothing was started: ") + option + " names " + path + ", which does not exist.";
 }
+
+std::string FiguresNotSavedText(const std::string& reason) { return "The figures could not be saved: " + reason; }
 
 int RunBenchmarks(const RunOptions& options, Environment& environment) {
     BenchmarkPlan plan;
@@ -95,7 +117,8 @@ int RunBenchmarks(const RunOptions& options, Environment& environment) {
             return kExitBadInput;
         }
     }
-    if (const std::string missing = MissingPath(plan); !missing.empty()) {
+    const std::string figuresPath = options.figures.empty() ? std::string() : sys::FullPath(options.figures);
+    if (const std::string missing = MissingPath(plan, figuresPath); !missing.empty()) {
         Tell(environment, missing);
         return kExitNotStarted;
     }
@@ -114,7 +137,13 @@ int RunBenchmarks(const RunOptions& options, Environment& environment) {
     RemoveGeneratedFiles(folders.system, folders.stuff);
     if (series.interrupted) Tell(environment, kInterruptedText);
 
-    const bool recorded = series.runs.empty() || WriteSeriesRecord(series, plan, services.exeFolder, environment);
+    bool recorded = true;
+    if (!series.runs.empty()) {
+        record::RunRecord record = record::RecordOfBenchmarks(series.runs);
+        if (series.interrupted) record.outcome = record::kOutcomeInterrupted;
+        recorded = WriteSeriesRecord(record, series, plan, services.exeFolder, environment);
+        if (!figuresPath.empty()) recorded = WriteFigures(record, figuresPath, environment) && recorded;
+    }
     if (options.open && !series.reports.empty()) environment.Open(series.reports.back());
 
     if (series.interrupted) {

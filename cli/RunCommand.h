@@ -9,6 +9,7 @@ namespace fw::cli {
 
 // Texts of the verb's failures that are not the engine's own.
 std::string MissingPathText(const char* option, const std::string& path);
+std::string FiguresNotSavedText(const std::string& reason);  // the system's words, with the path
 
 int RunBenchmarks(const RunOptions& options, Environment& environment);
 

@@ -18,6 +18,7 @@ struct RunOptions {
     std::string renderer = "direct3d";
     std::string game;     // the executable or the game's folder; empty: as the window finds it
     std::string results;  // empty: the game's Benchmark\Results
+    std::string figures;  // a file for the figures in lines for programs (RunFigures.h); empty: none
     int repeat = 1;
     std::optional<int> maxRepeat;
     double maxRsd = 3.5;                   // percent

@@ -13,9 +13,10 @@ packages=(cmake ninja-build
   wine wine64 xvfb googletest nlohmann-json3-dev libcli11-dev python3)
 # A browser, to look at comparison pages, and ImageMagick, to tell their pictures are not blank
 # and nothing overlaps (the tests) or to turn pictures into the README's (the pictures): big, so
-# only for those. The tests also check the run record's schema with a real validator.
+# only for those. The tests also check the run record's schema with a real validator, and run the
+# PTS profile with the real Phoronix Test Suite: PHP for it, unzip for the profile's install.
 case "${1:-}" in
-  --tests) packages+=(chromium fonts-dejavu-core imagemagick python3-jsonschema) ;;
+  --tests) packages+=(chromium fonts-dejavu-core imagemagick python3-jsonschema php-cli php-xml php-zip unzip) ;;
   --pictures) packages+=(chromium fonts-dejavu-core imagemagick) ;;
 esac
 missing=()

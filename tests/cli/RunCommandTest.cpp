@@ -179,6 +179,52 @@ TEST_F(RunVerb, MaxRepeatAddsRunsWhileTheSpreadIsTooWide) {
     }
 }
 
+// --figures: every figure of every run, one line each, as the record holds it; a demo without a
+// figure says "none". The people's output only gains the file's path.
+TEST_F(RunVerb, FiguresFileHoldsEveryRunsFiguresAsTheRecordDoes) {
+    struct Case {
+        const char* name;
+        const char* control;
+        int exitCode;
+        std::string figures;  // exactly
+    };
+    const Case cases[] = {
+        {"all figures", kSpreadControl, cli::kExitOk,
+         "1 640x480 botmatch-rankin 61.5\n1 640x480 flyby-rankin 100.0\n"
+         "1 800x600 botmatch-rankin 61.5\n1 800x600 flyby-rankin 110.0\n"
+         "2 640x480 botmatch-rankin 61.5\n2 640x480 flyby-rankin 120.0\n"
+         "2 800x600 botmatch-rankin 61.5\n2 800x600 flyby-rankin 100.0\n"},
+        {"a flyby without a figure, a botmatch figure with min and max",
+         "[StandIn]\r\nRunTimeMs=0\r\nFigure=\"40.5 / 57.25 / 80 fps\"\r\n[StandIn:dm-rankin:flyby]\r\nNoBlock=1\r\n",
+         cli::kExitSomeNoFigure,
+         "1 640x480 botmatch-rankin 57.25\n1 640x480 flyby-rankin none\n"
+         "1 800x600 botmatch-rankin 57.25\n1 800x600 flyby-rankin none\n"
+         "2 640x480 botmatch-rankin 57.25\n2 640x480 flyby-rankin none\n"
+         "2 800x600 botmatch-rankin 57.25\n2 800x600 flyby-rankin none\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StandInGame fresh;
+        fresh.SetControl(c.control);
+        test::TempDir out;
+        RecordingEnvironment e;
+        std::vector<std::string> arguments = {"run", "--game", fresh.Root(), "--figures", out / "figures.txt"};
+        for (const std::string& a : TwoByTwo({"--repeat", "2"})) arguments.push_back(a);
+
+        EXPECT_EQ(cli::Run(arguments, e), c.exitCode) << e.err;
+
+        EXPECT_EQ(test::ReadBytes(out / "figures.txt"), c.figures);
+        const std::string ending = "Record: " + fresh.Root() + "Benchmark\\Results\\result_14_35_07_.json\n"
+                                   "Figures: " + (out / "figures.txt") + "\n";
+        EXPECT_EQ(e.out.substr(e.out.size() - std::min(e.out.size(), ending.size())), ending);
+    }
+
+    // A folder that is not there is found before anything starts.
+    EXPECT_EQ(Run({"--figures", "C:\\no\\such\\folder\\figures.txt"}), cli::kExitNotStarted);
+    EXPECT_EQ(env.err, cli::MissingPathText("--figures", "C:\\no\\such\\folder\\") + "\n");
+    EXPECT_TRUE(game.RunRecord().empty());
+}
+
 TEST_F(RunVerb, ExitCodesSayHowTheRunEnded) {
     struct Case {
         const char* name;
