@@ -46,6 +46,8 @@ public:
     // `why` goes into its record.
     void Interrupt(const std::string& why);
     // From now on no launcher event is handled: a benchmark still running is left to itself.
+    // What its finished passes measured is kept as a record (stopped: kWindowClosedText) where
+    // its report would have gone.
     void LetGo();
 
     bool Running() const { return running_; }
@@ -90,6 +92,12 @@ private:
     void StopBenchmark(const std::string& cause);
     // Adds the notes on what went wrong along the way, then finishes the report.
     void FinishBenchmarkReport();
+    // The folders a report tries in turn, and the first unused report name among them (empty
+    // when every one is taken).
+    std::vector<std::string> ReportFoldersOfPlan() const;
+    std::string FirstUnusedReportPath(const std::vector<std::string>& folders) const;
+    // The record of the passes read so far, when a benchmark is let go before its report is done.
+    void KeepFinishedPasses();
     // The status at the end of a benchmark that ran all its passes.
     std::string EndStatus() const;
     // Notes a problem that did not stop the benchmark, once, for the report.

@@ -292,6 +292,7 @@ void BenchmarkEngine::Interrupt(const std::string& why) {
 }
 
 void BenchmarkEngine::LetGo() {
+    if (!letGo_) KeepFinishedPasses();
     letGo_ = true;
     state_.GameIni.reset();
     state_.UserIni.reset();

@@ -26,6 +26,9 @@ std::string NoResolutionLeftCause(const std::string& width, int passesLeft);
 // The game's folder went away during a pass (its drive was removed or disconnected).
 std::string GameFolderGoneCause(const std::string& gameDir);
 
+// Why a benchmark's record ends early when the window was closed while it ran.
+inline constexpr const char* kWindowClosedText = "The window was closed during the benchmark.";
+
 // The report's line that says where a stopped benchmark stopped and why: after the last pass
 // read ("800x600", with the byte 0xD7), or before its first pass when none was read.
 std::string StoppedReportLine(const std::string& afterPass, const std::string& cause);

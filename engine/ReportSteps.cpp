@@ -1,6 +1,7 @@
 // The report over a benchmark: begun at the start, a heading per pass, finished and saved at
 // the end with the benchmark's record beside it.
 #include "engine/BenchmarkEngine.h"
+#include "engine/PassChain.h"
 #include "game/GameFiles.h"
 #include "game/Renderers.h"
 #include "results/Report.h"
@@ -28,19 +29,14 @@ void BenchmarkEngine::FinishReport() {
     lastBenchmark_.ended = services_.clock->Now();
     AppendReportClosing(state_.ReportLines);
 
-    const std::vector<std::string> folders =
-        ReportFolders(ChosenReportFolder(plan_.resultsFolder, state_.GameDir), state_.GameDir + kResultsSubdir,
-                      services_.exeFolder, sys::TempFolder());
+    const std::vector<std::string> folders = ReportFoldersOfPlan();
     const ReportSaveOutcome outcome =
         SaveReport(state_.ReportLines.Text(), folders, state_.StartTimeText, sys::WriteFileReplacing);
     reportPath_ = outcome.writtenPath;
     // The run record goes beside the report, under the same stem; without a report, what was
     // measured still goes where a report would have gone. Its files are flushed to the disk
     // while the page opens and the window pauses.
-    std::string recordStem = outcome.writtenPath;
-    for (size_t i = 0; recordStem.empty() && i < folders.size(); ++i) {
-        recordStem = UnusedReportPath(folders[i], state_.StartTimeText);
-    }
+    std::string recordStem = outcome.writtenPath.empty() ? FirstUnusedReportPath(folders) : outcome.writtenPath;
     if (!plan_.writeRunRecord) recordStem.clear();
     RunRecordWriter record(recordStem, lastBenchmark_, sys::WriteFileReplacing);
 
@@ -60,6 +56,30 @@ void BenchmarkEngine::FinishReport() {
     if (outcome.failures.empty() && !record.Failures().empty()) {
         listener_.Message(RecordSaveMessage(record.Failures(), outcome.writtenPath));
     }
+}
+
+std::vector<std::string> BenchmarkEngine::ReportFoldersOfPlan() const {
+    return ReportFolders(ChosenReportFolder(plan_.resultsFolder, state_.GameDir), state_.GameDir + kResultsSubdir,
+                         services_.exeFolder, sys::TempFolder());
+}
+
+std::string BenchmarkEngine::FirstUnusedReportPath(const std::vector<std::string>& folders) const {
+    for (const std::string& folder : folders) {
+        std::string path = UnusedReportPath(folder, state_.StartTimeText);
+        if (!path.empty()) return path;
+    }
+    return std::string();
+}
+
+void BenchmarkEngine::KeepFinishedPasses() {
+    // Only while the report of passes already read waits for its end: once it is finished, the
+    // record is written with it.
+    if (!running_ || !reportStarted_ || lastBenchmark_.passes.empty() || !plan_.writeRunRecord) return;
+    lastBenchmark_.ended = services_.clock->Now();
+    lastBenchmark_.stopped = kWindowClosedText;
+    const std::string stem = FirstUnusedReportPath(ReportFoldersOfPlan());
+    // Nobody is left to be told of a failure: the window is closing.
+    if (!stem.empty()) RunRecordWriter(stem, lastBenchmark_, sys::WriteFileReplacing).Failures();
 }
 
 }  // namespace fw

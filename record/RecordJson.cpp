@@ -297,8 +297,9 @@ RecordReading ReadRecordJson(std::string_view text) {
     Json j;
     try {
         j = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
-        // "[json.exception.parse_error.101] parse error at line 1, ..." without its code.
+    } catch (const Json::exception& e) {
+        // "[json.exception.parse_error.101] parse error at line 1, ..." without its code; a
+        // number too large for a double is refused by the parser with an error of its own kind.
         std::string what = e.what();
         const size_t close = what.find("] ");
         reading.error = kBrokenJsonText + (close == std::string::npos ? what : what.substr(close + 2));

@@ -15,14 +15,23 @@ cp -al "$base"/. "$copy"/
 for reg in "$base"/*.reg; do
   cp --remove-destination "$reg" "$copy/$(basename "$reg")"
 done
+# At the end, also when the test fails or is stopped: the server first, which may hold files of
+# a volume a setup script mounted below the copy; then those volumes, deepest first.
+cleanup() {
+  WINEPREFIX=$copy wineserver -k </dev/null >/dev/null 2>&1 || true
+  awk -v below="$copy/" 'index($2, below) == 1 { print $2 }' /proc/mounts | sort -r | while read -r volume; do
+    umount "$volume" 2>/dev/null || umount -l "$volume"
+  done
+  rm -rf "$copy"
+}
+trap cleanup EXIT
+trap 'exit 143' TERM INT
 export WINEPREFIX=$copy
 export FW_FRESH_PREFIX=$copy
 if [ -n "$setup" ]; then
-  "$setup" "$copy" || { echo "prefix setup failed: $setup" >&2; rm -rf "$copy"; exit 1; }
+  "$setup" "$copy" || { echo "prefix setup failed: $setup" >&2; exit 1; }
 fi
 fw_wine_boot_server
 "$@"
 rc=$?
-wineserver -k </dev/null >/dev/null 2>&1 || true
-rm -rf "$copy"
 exit $rc

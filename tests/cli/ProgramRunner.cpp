@@ -31,7 +31,7 @@ Finished RunProgram(const ProgramStart& start) {
         PROCESS_INFORMATION pi{};
         std::string line = start.commandLine;
         auto create = [&] {
-            return CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+            return CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, start.creationFlags, nullptr,
                                   folder.c_str(), &si, &pi) != FALSE;
         };
         if (!StartProcess(create, line)) return finished;

@@ -18,7 +18,7 @@ struct ProgramStart {
     std::string commandLine;     // the whole line, program first
     std::string workingFolder;   // empty: a fresh one
     unsigned timeoutMs = 60000;  // then it is killed, and the test fails
-
+    unsigned long creationFlags = 0;  // CreateProcess's, e.g. CREATE_NEW_CONSOLE
 };
 
 Finished RunProgram(const ProgramStart& start);

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
-#include <tlhelp32.h>
 
 #include <cstdlib>
 #include <functional>
@@ -16,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "EndToEnd.h"
 #include "app/Unit1.h"
 #include "engine/BenchmarkStart.h"
 #include "engine/PassChain.h"
@@ -35,112 +35,6 @@
 
 namespace fw {
 namespace {
-
-const std::string kPass800 = "Direct3D benchmarking in progress...    Resolution: 800\xD7" "600";
-const std::string kPass1024 = "Direct3D benchmarking in progress...    Resolution: 1024\xD7" "768";
-const std::string kPass1600 = "Direct3D benchmarking in progress...    Resolution: 1600\xD7" "1200";
-
-// Settings that name the stand-in game, tick the given demos (B1..F5) and resolutions.
-std::string SettingsText(const test::StandInGame& game, const std::vector<int>& demos,
-                         const std::vector<int>& resolutions, const std::string& detail = "Maximum",
-                         const std::string& customIni = "") {
-    static const char* const kDemoKeys[10] = {"B1", "B2", "B3", "B4", "B5", "F1", "F2", "F3", "F4", "F5"};
-    static const char* const kResKeys[5] = {"640", "800", "1024", "1280", "1600"};
-    std::string text = "[ExePath]\r\nPath=" + game.SystemDir() + "UT2004.exe\r\n\r\n[Demo]\r\n";
-    for (int i = 0; i < 10; ++i) {
-        bool on = false;
-        for (int d : demos) on = on || d == i;
-        text += std::string(kDemoKeys[i]) + "=" + (on ? "1" : "0") + "\r\n";
-    }
-    text += "\r\n[Render]\r\nRender=Direct3D\r\n\r\n[Detail Level]\r\nDetail=" + detail + "\r\n\r\n";
-    text += "[Custom Ini File Path]\r\nPath=" + customIni + "\r\n\r\n";
-    text += "[Custom Demo Path]\r\nPath=\r\n\r\n[Custom Demo Check]\r\nCheck=False\r\n\r\n[Resolution]\r\n";
-    for (int i = 0; i < 5; ++i) {
-        bool on = false;
-        for (int r : resolutions) on = on || r == i;
-        text += std::string(kResKeys[i]) + "=" + (on ? "1" : "0") + "\r\n";
-    }
-    text += "\r\n[Results Path]\r\nPath=" + std::string(settings::kResultsPathMarker) + "\r\n";
-    return text;
-}
-
-class EndToEnd : public ::testing::Test {
-protected:
-    // Builds the form and its window on settings naming the stand-in game. `realPauses` keeps
-    // the fixed pauses as the program has them; otherwise each is cut to a fiftieth.
-    void Open(const std::vector<int>& demos, const std::vector<int>& resolutions, bool realPauses = false,
-              const std::string& detail = "Maximum", const std::string& customIni = "") {
-        test::WriteBytes(SettingsPath(), SettingsText(game, demos, resolutions, detail, customIni) + extraSettings);
-        OpenOnTheSettingsFile(realPauses);
-    }
-
-    std::string SettingsPath() const { return services.exeFolder / "Framewright.ini"; }
-
-    // Builds the form and its window on whatever the settings file holds (or its absence).
-    void OpenOnTheSettingsFile(bool realPauses = false) {
-        Services s = services.Get();
-        s.pause = [this, realPauses](unsigned ms) {
-            pauses.push_back(ms);
-            sys::Pause(realPauses ? ms : ms / 50);
-        };
-        form = std::make_unique<TForm1>(s);
-        window = std::make_unique<ui::MainWindow>(*form);
-        window->Show();
-        hwnd = static_cast<HWND>(window->Handle());
-        test::Pump();
-        Note();
-    }
-
-    HWND Control(int id) const { return test::FindControl(hwnd, id); }
-    std::string Status() const { return test::WindowText(Control(ui::kIdLabel4)); }
-    bool Covered() const { return IsWindowVisible(Control(ui::kIdHidePanel)) != FALSE; }
-
-    // Clicks a button as the user does: the press arrives through the message queue.
-    void Click(int id) const { PostMessageA(Control(id), BM_CLICK, 0, 0); }
-
-    // Handles events until the cover panel is gone, noting every status text seen.
-    bool WaitForTheEnd(unsigned timeoutMs = 90000) {
-        return sys::PumpMessagesUntil(
-            [this] {
-                Note();
-                return !Covered() && !form->services().launcher->Running() && startedOnce();
-            },
-            timeoutMs);
-    }
-    bool startedOnce() const { return statuses.size() > 1; }
-    void Note() {
-        std::string s = Status();
-        if (statuses.empty() || statuses.back() != s) statuses.push_back(s);
-    }
-
-    std::vector<std::string> ReportLines() const {
-        if (services.shell.calls.empty()) return {};
-        return test::SplitCrLf(test::ReadBytes(services.shell.calls.back().target));
-    }
-    std::vector<std::string> RunResolutions() const { return game.RunValues("res"); }
-
-    void TearDown() override {
-        if (HasFailure()) {
-            std::string trace;
-            for (const std::string& s : statuses) trace += "\n  status: " + s;
-            for (const std::string& r : game.RunRecord()) trace += "\n  run: " + r;
-            ADD_FAILURE() << "what happened:" << trace;
-        }
-        if (window) PostMessageA(hwnd, WM_CLOSE, 0, 0);
-        test::Pump();
-        window.reset();
-        form.reset();
-    }
-
-    test::StandInGame game;
-    test::TestServices services;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<ui::MainWindow> window;
-    HWND hwnd = nullptr;
-    std::vector<unsigned> pauses;
-    std::vector<std::string> statuses;
-    std::string extraSettings;  // appended to the settings file Open writes
-};
 
 TEST_F(EndToEnd, OneDemoOneResolution) {
     game.SetControl("[StandIn]\r\nRunTimeMs=300\r\nFigure=57.31\r\n");
@@ -291,22 +185,6 @@ TEST_F(EndToEnd, CancelDuringTheLastPassStillWritesTheReport) {
     EXPECT_EQ(services.shell.calls.size(), 1u);
 }
 
-// The stand-in's processes still running below the game folder.
-std::vector<std::string> GameProcessesLeft(const test::StandInGame& game) {
-    std::vector<std::string> left;
-    sys::UniqueHandle snap(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-    PROCESSENTRY32 entry{};
-    entry.dwSize = sizeof entry;
-    for (BOOL more = Process32First(snap.get(), &entry); more; more = Process32Next(snap.get(), &entry)) {
-        sys::UniqueHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID));
-        char image[MAX_PATH] = {};
-        DWORD size = MAX_PATH;
-        if (!process || !QueryFullProcessImageNameA(process.get(), 0, image, &size)) continue;
-        if (sys::EqualsIgnoreCase(std::string(image).substr(0, game.Root().size()), game.Root())) left.push_back(image);
-    }
-    return left;
-}
-
 // What the user meets when the game misbehaves: each row runs a whole benchmark (Rankin's
 // botmatch and flyby) through the window with a game-run time limit of 3 seconds, set in the
 // settings file as a user would.
@@ -426,7 +304,7 @@ TEST_F(EndToEnd, GameFaultsEndWithTheWindowUsableAndNothingMeasuredLost) {
         EXPECT_EQ(Status(), row.status());
         ASSERT_EQ(services.shell.calls.size(), 1u) << "the report is written and opened";
         row.check(ReportLines());
-        EXPECT_TRUE(GameProcessesLeft(game).empty());
+        EXPECT_TRUE(game.ProcessesLeft().empty());
         EXPECT_EQ(test::Exists(log), row.holdLog);
         EXPECT_TRUE(services.messageBox.texts.empty());
 
@@ -491,6 +369,34 @@ TEST_F(EndToEnd, SettingsFileFaults) {
     const std::string after = test::ReadBytes(path);
     EXPECT_EQ(after.substr(0, garbage.size()), garbage);
     EXPECT_NE(after.find("[ExePath]\r\nPath=\r\n"), std::string::npos);
+}
+
+// The window closed at a pass's end, while the form handles messages between the passes: the
+// close is posted as the pause after the first pass begins, so it is handled in that pump.
+TEST_F(EndToEnd, WindowClosedBetweenPassesKeepsWhatTheFinishedPassMeasured) {
+    game.SetControl("[StandIn]\r\nRunTimeMs=0\r\nFigure=57.31\r\n");
+    Open({3, 8}, {0, 2});
+    atPause = [this](unsigned ms) {
+        if (ms == kPauseAfterPass) PostMessageA(hwnd, WM_CLOSE, 0, 0);
+    };
+    Click(ui::kIdRzButton2);
+    ASSERT_TRUE(sys::PumpMessagesUntil([this] { return !IsWindow(hwnd); }, 60000)) << Status();
+    // Time for a next pass to start, were one started.
+    sys::PumpMessagesUntil([] { return false; }, 2000);
+
+    EXPECT_EQ(RunResolutions(), (std::vector<std::string>{"640x480", "640x480"}));
+    EXPECT_TRUE(game.ProcessesLeft().empty());
+    EXPECT_TRUE(services.messageBox.texts.empty());
+    const std::string stem = game.Root() + "Benchmark\\Results\\result_14_35_07_";
+    const std::string json = test::ReadBytes(stem + ".json");
+    ASSERT_FALSE(json.empty()) << "the finished pass's record is kept";
+    const nlohmann::json record = nlohmann::json::parse(json);
+    EXPECT_EQ(record["outcome"], "stopped");
+    ASSERT_EQ(record["runs"][0]["passes"].size(), 1u);
+    EXPECT_EQ(record["runs"][0]["passes"][0]["resolution"], "640x480");
+    EXPECT_EQ(record["runs"][0]["passes"][0]["results"][1]["figure"], "57.31");
+    EXPECT_TRUE(test::Exists(stem + ".csv"));
+    EXPECT_FALSE(test::Exists(stem + ".htm")) << "the window's report is not written at a close";
 }
 
 TEST_F(EndToEnd, MissingStuffFolderStartsNothing) {

@@ -58,6 +58,8 @@ TEST(RecordFiles, ReadingTellsWhatIsWrong) {
                       "end of input; expected '[', '{', or a literal"},
         {"cut short", head, "broken JSON: parse error at line 1, column 45: syntax error while parsing object key - "
                             "unexpected end of input; expected string literal"},
+        {"a number beyond any double", head + R"("runs": [], "x": 1e400})",
+         "broken JSON: number overflow parsing '1e400'"},
         {"a list", "[1, 2]", record::kNotARecordText},
         {"another format", R"({"format": "something-else", "version": 1, "runs": []})", record::kNotARecordText},
         {"no format", R"({"version": 1, "runs": []})", record::kNotARecordText},

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include "sys/Handle.h"
+#include "sys/TextLines.h"
 
 namespace fw::test {
 
@@ -37,7 +39,9 @@ unsigned long Start(const std::string& application, std::string commandLine, con
 
 std::string StandInExecutable() { return ProgramFolder() + "UT2004.exe"; }
 
-StandInGame::StandInGame() : root_(dir_.Path()) {
+StandInGame::StandInGame() : StandInGame(std::string()) {}
+
+StandInGame::StandInGame(const std::string& root) : root_(root.empty() ? dir_.Path() : root) {
     MakeDirs(SystemDir());
     MakeDirs(StuffDir());
     MakeDirs(BenchmarkDir() + "Results");
@@ -121,6 +125,21 @@ std::vector<std::string> SplitCrLf(const std::string& text) {
         pos = end + 2;
     }
     return lines;
+}
+
+std::vector<std::string> StandInGame::ProcessesLeft() const {
+    std::vector<std::string> left;
+    sys::UniqueHandle snap(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snap.get(), &entry); more; more = Process32Next(snap.get(), &entry)) {
+        sys::UniqueHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID));
+        char image[MAX_PATH] = {};
+        DWORD size = MAX_PATH;
+        if (!process || !QueryFullProcessImageNameA(process.get(), 0, image, &size)) continue;
+        if (sys::EqualsIgnoreCase(std::string(image).substr(0, root_.size()), root_)) left.push_back(image);
+    }
+    return left;
 }
 
 }  // namespace fw::test

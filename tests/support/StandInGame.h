@@ -17,6 +17,8 @@ std::string StandInExecutable();
 class StandInGame {
 public:
     StandInGame();  // a fresh tree with the stand-in as System\UT2004.exe
+    // The same tree made at `root` (ending in a backslash), which is left in place at the end.
+    explicit StandInGame(const std::string& root);
 
     const std::string& Root() const { return root_; }  // ends in a backslash
     std::string SystemDir() const { return root_ + "System\\"; }
@@ -40,6 +42,9 @@ public:
     std::vector<std::string> RunRecord() const;          // Benchmark\standin-runs.log, one entry per run
     // One field of every run in the record, e.g. RunValues("res") gives {"1024x768", ...}.
     std::vector<std::string> RunValues(const std::string& field) const;
+
+    // The images of processes still running from below the game folder (the stand-in's).
+    std::vector<std::string> ProcessesLeft() const;
 
 private:
     TempDir dir_;

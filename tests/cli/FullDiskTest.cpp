@@ -1,0 +1,158 @@
+// A full disk for real: drive Q: is a 64 KiB volume of its own (full-volume-setup.sh), filled
+// before each case so that a write runs out of room. Whatever fails is told with its path and
+// the system's reason, nothing half-written is left, and what can still be saved is saved.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ProgramRunner.h"
+#include "app/Unit1.h"
+#include "cli/CommandLine.h"
+#include "settings/SettingsFile.h"
+#include "support/StandInGame.h"
+#include "support/TestSupport.h"
+#include "sys/Files.h"
+#include "sys/Status.h"
+
+namespace fw {
+namespace {
+
+const std::string kVolume = "Q:\\";
+const std::string kFiller = kVolume + "filler.bin";
+
+// The names in a folder, "." and ".." left out.
+std::vector<std::string> NamesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA((folder + "*").c_str(), &fd);
+    if (h == INVALID_HANDLE_VALUE) return names;
+    do {
+        const std::string name = fd.cFileName;
+        if (name != "." && name != "..") names.push_back(name);
+    } while (FindNextFileA(h, &fd));
+    FindClose(h);
+    return names;
+}
+
+std::string Unquoted(std::string folder) {
+    if (!folder.empty() && folder.back() == '\\') folder.pop_back();
+    return "\"" + folder + "\"";
+}
+
+class FullVolume : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string why = test::ReadBytes("C:\\full-volume-skip.txt");
+        if (!why.empty()) GTEST_SKIP() << why;
+        if (GetDriveTypeA(kVolume.c_str()) == DRIVE_NO_ROOT_DIR) GTEST_SKIP() << "no drive Q: in this prefix";
+        test::RemoveTree(kVolume + "Results");
+        test::RemoveTree(kVolume + "fw");
+        DeleteFileA(kFiller.c_str());
+    }
+    void TearDown() override { DeleteFileA(kFiller.c_str()); }
+
+    // Fills the volume so that `keep` bytes stay free.
+    void FillLeaving(unsigned long long keep) {
+        ULARGE_INTEGER free{};
+        ASSERT_TRUE(GetDiskFreeSpaceExA(kVolume.c_str(), &free, nullptr, nullptr));
+        ASSERT_GE(free.QuadPart, keep);
+        test::WriteBytes(kFiller, std::string(static_cast<size_t>(free.QuadPart - keep), 'x'));
+        ASSERT_TRUE(GetDiskFreeSpaceExA(kVolume.c_str(), &free, nullptr, nullptr));
+        ASSERT_EQ(free.QuadPart, keep) << "the filler did not fit";
+    }
+
+    // `framewright run` of Rankin's botmatch and flyby at 640x480 with the results on Q:.
+    test::Finished Run() {
+        game.SetControl("[StandIn]\r\nRunTimeMs=0\r\n");
+        test::ProgramStart start;
+        start.commandLine = test::ProgramPath("framewright.com") + " run --game " + Unquoted(game.Root()) +
+                            " --results Q:\\Results --demos all --resolutions 640x480";
+        start.timeoutMs = 120000;
+        return test::RunProgram(start);
+    }
+
+    test::StandInGame game;
+};
+
+TEST_F(FullVolume, ReportThatDoesNotFitGoesToTheGamesFolderWithItsRecord) {
+    test::MakeDirs(kVolume + "Results");
+    FillLeaving(0);
+
+    const test::Finished f = Run();
+
+    const std::string fallback = game.BenchmarkDir() + "Results\\";
+    const std::vector<std::string> saved = NamesIn(fallback);
+    ASSERT_EQ(saved.size(), 3u) << f.err;  // the report, its JSON and CSV record
+    const std::string stem = saved[0].substr(0, saved[0].rfind('.'));
+    EXPECT_EQ(saved, (std::vector<std::string>{stem + ".csv", stem + ".htm", stem + ".json"}));
+    EXPECT_EQ(f.err, "The report could not be saved:\n\nCannot write Q:\\Results\\" + stem + ".htm: " +
+                         sys::SystemErrorText(ERROR_DISK_FULL) + "\n\nIt was saved instead as:\n" + fallback + stem +
+                         ".htm\n");
+    EXPECT_EQ(f.exitCode, static_cast<unsigned long>(cli::kExitOk)) << "the record was written";
+    EXPECT_NE(f.out.find("Record: " + fallback + stem + ".json\n"), std::string::npos) << f.out;
+    EXPECT_TRUE(NamesIn(kVolume + "Results\\").empty()) << "nothing half-written is left";
+}
+
+TEST_F(FullVolume, RecordThatDoesNotFitIsToldAndTheExitCodeSaysSo) {
+    test::MakeDirs(kVolume + "Results");
+    // Room for the report, not for its JSON record: that write runs out of room half-way.
+    FillLeaving(8192);
+
+    const test::Finished f = Run();
+
+    EXPECT_EQ(f.exitCode, static_cast<unsigned long>(cli::kExitStopped)) << f.out << f.err;
+    const std::vector<std::string> saved = NamesIn(kVolume + "Results\\");
+    ASSERT_FALSE(saved.empty()) << f.err;
+    const std::string stem = saved[0].substr(0, saved[0].rfind('.'));
+    EXPECT_NE(f.err.find("Cannot write Q:\\Results\\" + stem + ".json: " + sys::SystemErrorText(ERROR_DISK_FULL)),
+              std::string::npos)
+        << f.err;
+    EXPECT_EQ(f.out.find("Record: "), std::string::npos) << f.out;
+    // Whatever is on the volume is whole: the report ends as a report ends, the CSV row by row.
+    for (const std::string& name : saved) {
+        SCOPED_TRACE(name);
+        const std::string bytes = test::ReadBytes(kVolume + "Results\\" + name);
+        const std::string extension = name.substr(name.rfind('.'));
+        ASSERT_TRUE(extension == ".htm" || extension == ".csv") << "no JSON, nor any temporary file, is left";
+        const std::string end = extension == ".htm" ? "</html>\r\n" : "\r\n";
+        ASSERT_GE(bytes.size(), end.size());
+        EXPECT_EQ(bytes.substr(bytes.size() - end.size()), end);
+        if (extension == ".csv") EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 11) << bytes;
+    }
+}
+
+TEST_F(FullVolume, SettingsFileThatCannotBeSavedIsToldOnceAndKept) {
+    test::TempWorkingFolder work;
+    test::TestServices ts;
+    Services services = ts.Get();
+    services.exeFolder = kVolume + "fw\\";
+    test::MakeDirs(services.exeFolder);
+    const std::string path = services.exeFolder + settings::kFileName;
+    {
+        TForm1 first(services);
+        first.FormCreate();
+        first.FormClose();
+    }
+    const std::string stored = test::ReadBytes(path);
+    ASSERT_FALSE(stored.empty());
+    FillLeaving(0);
+
+    TForm1 form(services);
+    form.FormCreate();
+    form.demolist.UserSetChecked(3, true);
+    form.FormClose();
+
+    EXPECT_EQ(ts.messageBox.texts, (std::vector<std::string>{std::string(settings::kWriteFailedMessage) + "Cannot write " +
+                                                              path + ": " + sys::SystemErrorText(ERROR_DISK_FULL)}));
+    EXPECT_EQ(test::ReadBytes(path), stored);
+    EXPECT_EQ(NamesIn(services.exeFolder), (std::vector<std::string>{settings::kFileName}));
+}
+
+}  // namespace
+}  // namespace fw
