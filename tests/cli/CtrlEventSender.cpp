@@ -12,8 +12,12 @@
 // appeared, 253 the event was refused, 254 the program did not end (it is then ended).
 #include <windows.h>
 
+#include <tlhelp32.h>
+
 #include <cstdio>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,6 +38,34 @@ const char* AfterArguments(const char* line, int count) {
         }
     }
     return line;
+}
+
+// Ends the program and everything it started (the benchmark's game among them), deepest first,
+// so that a refused event leaves no game running for the rest of the test's time.
+void EndTree(HANDLE program, DWORD programId) {
+    std::multimap<DWORD, DWORD> childrenOf;
+    HANDLE snap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snap != INVALID_HANDLE_VALUE) {
+        PROCESSENTRY32 entry{};
+        entry.dwSize = sizeof entry;
+        for (BOOL more = Process32First(snap, &entry); more; more = Process32Next(snap, &entry)) {
+            childrenOf.emplace(entry.th32ParentProcessID, entry.th32ProcessID);
+        }
+        CloseHandle(snap);
+    }
+    std::vector<DWORD> below;
+    for (size_t i = 0, n = 0; i <= below.size(); ++i) {
+        const DWORD parent = i == 0 ? programId : below[i - 1];
+        auto range = childrenOf.equal_range(parent);
+        for (auto it = range.first; it != range.second && n < 4096; ++it, ++n) below.push_back(it->second);
+    }
+    TerminateProcess(program, 1);
+    for (auto it = below.rbegin(); it != below.rend(); ++it) {
+        if (HANDLE p = OpenProcess(PROCESS_TERMINATE, FALSE, *it)) {
+            TerminateProcess(p, 1);
+            CloseHandle(p);
+        }
+    }
 }
 
 }  // namespace
@@ -67,18 +99,18 @@ int main(int argc, char** argv) {
     const ULONGLONG deadline = GetTickCount64() + kMarkerWaitMs;
     while (GetFileAttributesA(marker.c_str()) == INVALID_FILE_ATTRIBUTES) {
         if (GetTickCount64() > deadline || WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0) {
-            TerminateProcess(pi.hProcess, 1);
+            EndTree(pi.hProcess, pi.dwProcessId);
             return 252;
         }
         Sleep(50);
     }
     if (!GenerateConsoleCtrlEvent(event, 0)) {
         std::fprintf(stderr, "GenerateConsoleCtrlEvent failed: error %lu\n", GetLastError());
-        TerminateProcess(pi.hProcess, 1);
+        EndTree(pi.hProcess, pi.dwProcessId);
         return 253;
     }
     if (WaitForSingleObject(pi.hProcess, kEndWaitMs) != WAIT_OBJECT_0) {
-        TerminateProcess(pi.hProcess, 1);
+        EndTree(pi.hProcess, pi.dwProcessId);
         return 254;
     }
     DWORD code = 0;

@@ -1,6 +1,7 @@
-// A full disk for real: drive Q: is a 64 KiB volume of its own (full-volume-setup.sh), filled
-// before each case so that a write runs out of room. Whatever fails is told with its path and
-// the system's reason, nothing half-written is left, and what can still be saved is saved.
+// Volumes that refuse a write, for real: drive Q: is a 64 KiB volume of its own, filled before
+// each case so that a write runs out of room; drive R: is read-only (full-volume-setup.sh).
+// Whatever fails is told with its path and the system's reason, nothing half-written is left,
+// and what can still be saved is saved.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -14,8 +15,11 @@
 #include "ProgramRunner.h"
 #include "app/Unit1.h"
 #include "cli/CommandLine.h"
+#include "engine/BenchmarkEngine.h"
+#include "game/Renderers.h"
 #include "settings/SettingsFile.h"
 #include "support/StandInGame.h"
+#include "support/TestEngine.h"
 #include "support/TestSupport.h"
 #include "sys/Files.h"
 #include "sys/Status.h"
@@ -152,6 +156,67 @@ TEST_F(FullVolume, SettingsFileThatCannotBeSavedIsToldOnceAndKept) {
                                                               path + ": " + sys::SystemErrorText(ERROR_DISK_FULL)}));
     EXPECT_EQ(test::ReadBytes(path), stored);
     EXPECT_EQ(NamesIn(services.exeFolder), (std::vector<std::string>{settings::kFileName}));
+}
+
+// Drive R: refuses every write (full-volume-setup.sh made it read-only after putting a settings
+// file and a game's Stuff folder on it), as a write-protected drive or a read-only share does.
+class ReadOnlyVolume : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string why = test::ReadBytes("C:\\read-only-volume-skip.txt") + test::ReadBytes("C:\\full-volume-skip.txt");
+        if (!why.empty()) GTEST_SKIP() << why;
+        if (GetDriveTypeA("R:\\") == DRIVE_NO_ROOT_DIR) GTEST_SKIP() << "no drive R: in this prefix";
+    }
+    // What the system says when a file cannot be made on R:.
+    static std::string RefusalText() {
+        const std::string probe = "R:\\probe.txt";
+        HANDLE h = CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const DWORD error = GetLastError();
+        EXPECT_EQ(h, INVALID_HANDLE_VALUE) << "drive R: took a new file";
+        if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+        return sys::SystemErrorText(error);
+    }
+};
+
+TEST_F(ReadOnlyVolume, SettingsFileInAFolderThatRefusesWritesIsToldOnceAtCloseAndKept) {
+    test::TempWorkingFolder work;
+    test::TestServices ts;
+    Services services = ts.Get();
+    services.exeFolder = "R:\\fw\\";
+    const std::string path = services.exeFolder + settings::kFileName;
+    const std::string stored = test::ReadBytes(path);
+    ASSERT_EQ(stored, "[ExePath]\r\nPath=\r\n");
+
+    TForm1 form(services);
+    form.FormCreate();
+    form.demolist.UserSetChecked(3, true);
+    form.FormClose();
+
+    EXPECT_EQ(ts.messageBox.texts, (std::vector<std::string>{std::string(settings::kWriteFailedMessage) + "Cannot write " +
+                                                              path + ": " + RefusalText()}));
+    EXPECT_EQ(test::ReadBytes(path), stored);
+    EXPECT_EQ(NamesIn(services.exeFolder), (std::vector<std::string>{settings::kFileName}));
+}
+
+TEST_F(ReadOnlyVolume, CustomConfigurationThatCannotBeCopiedIntoAReadOnlyStuffFolderStopsTheStart) {
+    test::TempDir mine;
+    const std::string picked = mine / "mine.ini";
+    test::WriteBytes(picked, "[WinDrv.WindowsClient]\r\nFullscreenViewportX=800\r\n");
+    test::TestEngine t;
+    BenchmarkPlan plan = test::PlanFor("R:\\UT2004Demo\\");
+    plan.detail = kDetailCustom;
+    plan.customIniPath = picked;
+    t.engine.TakePlan(plan);
+    t.engine.PrepareConfigurationSet();
+
+    EXPECT_TRUE(t.engine.State().SetupFailed);
+    const std::string copy = "R:\\UT2004Demo\\Benchmark\\Stuff\\CustomIni.ini";
+    EXPECT_EQ(t.listener.messages,
+              std::vector<std::string>{
+                  "The benchmark cannot start: the custom configuration file could not be copied for the game.\n\n"
+                  "Cannot copy " + picked + " to " + copy + ": " + RefusalText() +
+                  "\n\nPlease check that the game's Benchmark\\Stuff folder exists and can be written."});
+    EXPECT_FALSE(sys::FileExists(copy));
 }
 
 }  // namespace

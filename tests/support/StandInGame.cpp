@@ -4,6 +4,9 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
+#include <functional>
+#include <string>
+
 #include "sys/Handle.h"
 #include "sys/TextLines.h"
 
@@ -127,8 +130,10 @@ std::vector<std::string> SplitCrLf(const std::string& text) {
     return lines;
 }
 
-std::vector<std::string> StandInGame::ProcessesLeft() const {
-    std::vector<std::string> left;
+namespace {
+
+// Each running process whose program lies below `root`, with its image path.
+void ForEachProcessBelow(const std::string& root, const std::function<void(DWORD pid, const std::string& image)>& f) {
     sys::UniqueHandle snap(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
     PROCESSENTRY32 entry{};
     entry.dwSize = sizeof entry;
@@ -137,8 +142,24 @@ std::vector<std::string> StandInGame::ProcessesLeft() const {
         char image[MAX_PATH] = {};
         DWORD size = MAX_PATH;
         if (!process || !QueryFullProcessImageNameA(process.get(), 0, image, &size)) continue;
-        if (sys::EqualsIgnoreCase(std::string(image).substr(0, root_.size()), root_)) left.push_back(image);
+        if (sys::EqualsIgnoreCase(std::string(image).substr(0, root.size()), root)) f(entry.th32ProcessID, image);
     }
+}
+
+}  // namespace
+
+StandInGame::~StandInGame() {
+    // A test that failed or skipped half-way may leave the game running: its tree could not be
+    // removed, and a game left in the prefix would be found by later tests that search the drives.
+    ForEachProcessBelow(root_, [](DWORD pid, const std::string&) {
+        sys::UniqueHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid));
+        if (process && TerminateProcess(process.get(), 1)) WaitForSingleObject(process.get(), 5000);
+    });
+}
+
+std::vector<std::string> StandInGame::ProcessesLeft() const {
+    std::vector<std::string> left;
+    ForEachProcessBelow(root_, [&left](DWORD, const std::string& image) { left.push_back(image); });
     return left;
 }
 

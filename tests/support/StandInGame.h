@@ -19,6 +19,9 @@ public:
     StandInGame();  // a fresh tree with the stand-in as System\UT2004.exe
     // The same tree made at `root` (ending in a backslash), which is left in place at the end.
     explicit StandInGame(const std::string& root);
+    ~StandInGame();  // ends whatever still runs from the tree
+    StandInGame(const StandInGame&) = delete;
+    StandInGame& operator=(const StandInGame&) = delete;
 
     const std::string& Root() const { return root_; }  // ends in a backslash
     std::string SystemDir() const { return root_ + "System\\"; }
