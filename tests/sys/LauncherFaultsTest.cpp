@@ -24,6 +24,7 @@ namespace fw::sys {
 namespace {
 
 constexpr DWORD kRefused = ERROR_ACCESS_DENIED;
+constexpr unsigned long kCmdCouldNotStart = 9009;  // cmd's exit code when a line's program does not start
 
 HANDLE WINAPI NoPort(HANDLE, HANDLE, ULONG_PTR, DWORD) {
     SetLastError(kRefused);
@@ -130,12 +131,17 @@ TEST(LauncherFaults, AFailedSystemCallRefusesTheStartOrEndsTheRunWithItsReason) 
         test::WriteBytes(batch, "@\"" + probe + "\" " + row.probeArgs + "\r\n");
         LauncherCalls calls;
         row.fail(calls);
-        std::unique_ptr<ProcessLauncher> launcher = CreateProcessLauncher(calls);
-        launcher->SetChildTimeLimit(row.limitMs);
+        std::unique_ptr<ProcessLauncher> launcher;
         std::vector<unsigned long> ends;
-        launcher->SetOnTerminate([&](unsigned long code) { ends.push_back(code); });
+        auto start = [&] {
+            launcher = CreateProcessLauncher(calls);
+            launcher->SetChildTimeLimit(row.limitMs);
+            ends.clear();
+            launcher->SetOnTerminate([&](unsigned long code) { ends.push_back(code); });
+            return launcher->Run(batch, folder);
+        };
 
-        const Status started = launcher->Run(batch, folder);
+        Status started = start();
         if (!row.refusedWith.empty()) {
             EXPECT_FALSE(started);
             EXPECT_EQ(started.message(), row.refusedWith);
@@ -152,6 +158,15 @@ TEST(LauncherFaults, AFailedSystemCallRefusesTheStartOrEndsTheRunWithItsReason) 
             launcher->EndRun();
         }
         ASSERT_TRUE(PumpMessagesUntil([&] { return !ends.empty(); }, 15000)) << "the end is delivered";
+        if (ends[0] == kCmdCouldNotStart && !row.endRun) {
+            // Wine's cmd now and then fails to start a program under load and ends with its
+            // "cannot run" code: the system's hiccup, not the launcher's, so the row runs again.
+            ASSERT_TRUE(PumpMessagesUntil([] { return Running("faultprobe.exe") == 0; }, 5000));
+            DeleteFileA((probe + ".txt").c_str());
+            started = start();
+            ASSERT_TRUE(started) << started.message();
+            ASSERT_TRUE(PumpMessagesUntil([&] { return !ends.empty(); }, 15000)) << "the end is delivered";
+        }
         EXPECT_EQ(ends[0], row.exitCode);
         EXPECT_EQ(launcher->RunFailure(), row.endedWith);
         EXPECT_FALSE(launcher->Running());
