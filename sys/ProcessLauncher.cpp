@@ -421,61 +421,12 @@ public:
         if (!sink_) {
             return Status::Failed("Cannot run " + program + ": the launcher could not be set up");
         }
-        Watch& w = watch_;
-        w = Watch{};
-        w.calls = &calls_;
         children_.clear();
         failure_.clear();
-        w.port.reset(calls_.createIoCompletionPort(INVALID_HANDLE_VALUE, nullptr, 0, 1));
-        if (!w.port) return LastErrorStatus("Cannot run " + program);
-        w.job.reset(calls_.createJobObject(nullptr, nullptr));
-        if (w.job) {
-            JOBOBJECT_ASSOCIATE_COMPLETION_PORT association{};
-            association.CompletionKey = reinterpret_cast<void*>(kKeyJob);
-            association.CompletionPort = w.port.get();
-            if (!calls_.setInformationJobObject(w.job.get(), JobObjectAssociateCompletionPortInformation,
-                                                &association, sizeof association)) {
-                w.job.reset();
-            }
-        }
-        if (w.job) {
-            // A process of the run that meets an exception it does not handle ends with the
-            // exception's code, without a debugger or an error report holding it. Refused, the
-            // crash handler it starts is still noticed and answered.
-            JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-            limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_DIE_ON_UNHANDLED_EXCEPTION;
-            calls_.setInformationJobObject(w.job.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits);
-        }
-
-        // Quoted, so that "C:\Game Dir\x.bat" cannot start "C:\Game.exe".
-        std::string commandLine = "\"" + program + "\"";
-        STARTUPINFOA si{};
-        si.cb = sizeof si;
-        si.dwFlags = STARTF_USESHOWWINDOW | STARTF_USEPOSITION | STARTF_USESIZE;
-        si.wShowWindow = SW_HIDE;  // position and size stay 0
+        if (Status s = SetUpWatch(program); !s) return s;
+        Watch& w = watch_;
         PROCESS_INFORMATION pi{};
-        // No console at all: the script never writes into a console the tool was started from,
-        // and no console host joins the run's children. Suspended until it belongs to the job.
-        const DWORD flags = NORMAL_PRIORITY_CLASS | DETACHED_PROCESS | CREATE_SUSPENDED;
-        auto create = [&] {
-            return calls_.createProcess(nullptr, &commandLine[0], nullptr, nullptr, FALSE, flags, nullptr,
-                                        workingFolder.empty() ? nullptr : workingFolder.c_str(), &si, &pi) != FALSE;
-        };
-        // The error mode is inherited (no CREATE_DEFAULT_ERROR_MODE): the game and all it starts
-        // show no box for a crash or a missing disk, a box nobody at an unattended run answers.
-        const UINT toolMode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
-        SetErrorMode(toolMode | SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
-        bool started = create();
-        // Wine now and then fails a start under load with an internal error that a second try
-        // does not meet; one unattended pass should not end a whole benchmark for it.
-        if (!started && GetLastError() == ERROR_INTERNAL_ERROR) {
-            Sleep(100);
-            started = create();
-        }
-        const DWORD createError = GetLastError();
-        SetErrorMode(toolMode);
-        SetLastError(createError);
-        if (!started) return LastErrorStatus("Cannot run " + program);
+        if (!CreateSuspended(program, workingFolder, pi)) return LastErrorStatus("Cannot run " + program);
         UniqueHandle mainThread(pi.hThread);
         process_.reset(pi.hProcess);
         // An older Windows that started the tool inside a job of its own refuses a second one:
@@ -523,6 +474,67 @@ public:
     }
 
 private:
+    // The run's completion port, and its job where the system gives one (without it the run has
+    // no tree of its own).
+    Status SetUpWatch(const std::string& program) {
+        Watch& w = watch_;
+        w = Watch{};
+        w.calls = &calls_;
+        w.port.reset(calls_.createIoCompletionPort(INVALID_HANDLE_VALUE, nullptr, 0, 1));
+        if (!w.port) return LastErrorStatus("Cannot run " + program);
+        w.job.reset(calls_.createJobObject(nullptr, nullptr));
+        if (w.job) {
+            JOBOBJECT_ASSOCIATE_COMPLETION_PORT association{};
+            association.CompletionKey = reinterpret_cast<void*>(kKeyJob);
+            association.CompletionPort = w.port.get();
+            if (!calls_.setInformationJobObject(w.job.get(), JobObjectAssociateCompletionPortInformation,
+                                                &association, sizeof association)) {
+                w.job.reset();
+            }
+        }
+        if (w.job) {
+            // A process of the run that meets an exception it does not handle ends with the
+            // exception's code, without a debugger or an error report holding it. Refused, the
+            // crash handler it starts is still noticed and answered.
+            JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+            limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_DIE_ON_UNHANDLED_EXCEPTION;
+            calls_.setInformationJobObject(w.job.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits);
+        }
+        return Status::Ok();
+    }
+
+    // Creates the batch's process suspended and hidden; false with the system's error.
+    bool CreateSuspended(const std::string& program, const std::string& workingFolder, PROCESS_INFORMATION& pi) {
+        // Quoted, so that "C:\Game Dir\x.bat" cannot start "C:\Game.exe".
+        std::string commandLine = "\"" + program + "\"";
+        STARTUPINFOA si{};
+        si.cb = sizeof si;
+        si.dwFlags = STARTF_USESHOWWINDOW | STARTF_USEPOSITION | STARTF_USESIZE;
+        si.wShowWindow = SW_HIDE;  // position and size stay 0
+        // No console at all: the script never writes into a console the tool was started from,
+        // and no console host joins the run's children. Suspended until it belongs to the job.
+        const DWORD flags = NORMAL_PRIORITY_CLASS | DETACHED_PROCESS | CREATE_SUSPENDED;
+        auto create = [&] {
+            return calls_.createProcess(nullptr, &commandLine[0], nullptr, nullptr, FALSE, flags, nullptr,
+                                        workingFolder.empty() ? nullptr : workingFolder.c_str(), &si, &pi) != FALSE;
+        };
+        // The error mode is inherited (no CREATE_DEFAULT_ERROR_MODE): the game and all it starts
+        // show no box for a crash or a missing disk, a box nobody at an unattended run answers.
+        const UINT toolMode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
+        SetErrorMode(toolMode | SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
+        bool started = create();
+        // Wine now and then fails a start under load with an internal error that a second try
+        // does not meet; one unattended pass should not end a whole benchmark for it.
+        if (!started && GetLastError() == ERROR_INTERNAL_ERROR) {
+            Sleep(100);
+            started = create();
+        }
+        const DWORD createError = GetLastError();
+        SetErrorMode(toolMode);
+        SetLastError(createError);
+        return started;
+    }
+
     static bool RegisterSinkClass() {
         WNDCLASSEXA wc{};
         wc.cbSize = sizeof wc;
