@@ -32,20 +32,6 @@ std::string OtherRecord() {
     return text;
 }
 
-// The names in a folder, in the system's order.
-std::vector<std::string> Names(const std::string& folder) {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA fd;
-    HANDLE h = FindFirstFileA((folder + "*").c_str(), &fd);
-    if (h == INVALID_HANDLE_VALUE) return names;
-    do {
-        const std::string name = fd.cFileName;
-        if (name != "." && name != "..") names.push_back(name);
-    } while (FindNextFileA(h, &fd));
-    FindClose(h);
-    return names;
-}
-
 TEST(CommandLine, DroppedRecordsWriteThePageBesideTheFirstAndOpenIt) {
     test::TempDir dir;
     test::MakeDirs(dir / "other");
@@ -88,7 +74,7 @@ TEST(CommandLine, BadRecordsWithoutAConsoleAreOneMessageAndWriteNothing) {
                                    ": broken JSON: parse error at line 1, column 12: syntax error while parsing value "
                                    "- unexpected end of input; expected '[', '{', or a literal");
     EXPECT_TRUE(env.opened.empty());
-    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"a.json", "broken.json"}));
+    EXPECT_EQ(test::NamesIn(dir.Path()), (std::vector<std::string>{"a.json", "broken.json"}));
 }
 
 TEST(CommandLine, UsageOnTheConsole) {
@@ -155,14 +141,14 @@ TEST(CompareProgram, BadInputIsToldOnTheConsoleAndNothingIsWritten) {
         {"list.json", dir / "list.json" + ": " + record::kNotARecordText},
         {"newer.json", dir / "newer.json" + ": " + record::NewerVersionText(7)},
     };
-    const std::vector<std::string> before = Names(dir.Path());
+    const std::vector<std::string> before = test::NamesIn(dir.Path());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Finished f = RunProgram("compare " + Quoted(dir / "good.json") + " " + Quoted(dir / c.name));
         EXPECT_EQ(f.exitCode, static_cast<unsigned long>(cli::kExitBadInput));
         EXPECT_EQ(f.err, "Nothing was written:\n" + c.error + "\n");
         EXPECT_EQ(f.out, "");
-        EXPECT_EQ(Names(dir.Path()), before);
+        EXPECT_EQ(test::NamesIn(dir.Path()), before);
     }
 }
 

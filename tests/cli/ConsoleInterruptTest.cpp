@@ -20,18 +20,6 @@
 namespace fw {
 namespace {
 
-std::vector<std::string> RecordsIn(const std::string& folder) {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA fd;
-    HANDLE h = FindFirstFileA((folder + "*.json").c_str(), &fd);
-    if (h == INVALID_HANDLE_VALUE) return names;
-    do {
-        names.push_back(folder + fd.cFileName);
-    } while (FindNextFileA(h, &fd));
-    FindClose(h);
-    return names;
-}
-
 // The helper's exit code when the system refused to raise the event. Wine 8 refuses Ctrl+Break
 // (GenerateConsoleCtrlEvent fails with ERROR_INVALID_HANDLE); Windows raises it.
 constexpr unsigned long kEventRefused = 253;
@@ -51,12 +39,10 @@ TEST_P(ConsoleEvents, EndTheRunWithItsRecordAndNoGameLeft) {
     test::StandInGame game;
     // A game run far longer than the test: only the interrupt ends it in time.
     game.SetControl("[StandIn]\r\nRunTimeMs=120000\r\n");
-    std::string root = game.Root();
-    root.pop_back();  // "...\" would read as a quote
     test::ProgramStart start;
     start.commandLine = test::ProgramPath("ctrl_event_sender.exe") + " " + row.kind + " \"" + game.BenchmarkDir() +
-                        "standin-runs.log\" " + test::ProgramPath("framewright.com") + " run --game \"" + root +
-                        "\" --demos botmatch-rankin,flyby-rankin --resolutions 640x480,800x600";
+                        "standin-runs.log\" " + test::ProgramPath("framewright.com") + " run --game " +
+                        test::QuotedFolder(game.Root()) + " --demos botmatch-rankin,flyby-rankin --resolutions 640x480,800x600";
     start.creationFlags = DETACHED_PROCESS;  // the helper makes its console itself
     start.timeoutMs = 90000;
     const ULONGLONG began = GetTickCount64();
@@ -68,9 +54,10 @@ TEST_P(ConsoleEvents, EndTheRunWithItsRecordAndNoGameLeft) {
     EXPECT_EQ(f.exitCode, static_cast<unsigned long>(cli::kExitInterrupted)) << f.out << f.err;
     EXPECT_LT(GetTickCount64() - began, 60000u);
     EXPECT_EQ(f.err, std::string(cli::kInterruptedText) + "\n");
-    const std::vector<std::string> records = RecordsIn(game.BenchmarkDir() + "Results\\");
+    const std::string results = game.BenchmarkDir() + "Results\\";
+    const std::vector<std::string> records = test::NamesIn(results, "*.json");
     ASSERT_EQ(records.size(), 1u) << f.out;
-    const nlohmann::json record = nlohmann::json::parse(test::ReadBytes(records[0]));
+    const nlohmann::json record = nlohmann::json::parse(test::ReadBytes(results + records[0]));
     EXPECT_EQ(record["outcome"], record::kOutcomeInterrupted);
     EXPECT_EQ(record["runs"][0]["stopped"], cli::kInterruptedText);
     EXPECT_EQ(game.RunRecord().size(), 1u) << "no game run after the interrupt";

@@ -30,25 +30,6 @@ namespace {
 const std::string kVolume = "Q:\\";
 const std::string kFiller = kVolume + "filler.bin";
 
-// The names in a folder, "." and ".." left out.
-std::vector<std::string> NamesIn(const std::string& folder) {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA fd;
-    HANDLE h = FindFirstFileA((folder + "*").c_str(), &fd);
-    if (h == INVALID_HANDLE_VALUE) return names;
-    do {
-        const std::string name = fd.cFileName;
-        if (name != "." && name != "..") names.push_back(name);
-    } while (FindNextFileA(h, &fd));
-    FindClose(h);
-    return names;
-}
-
-std::string Unquoted(std::string folder) {
-    if (!folder.empty() && folder.back() == '\\') folder.pop_back();
-    return "\"" + folder + "\"";
-}
-
 class FullVolume : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -75,7 +56,7 @@ protected:
     test::Finished Run() {
         game.SetControl("[StandIn]\r\nRunTimeMs=0\r\n");
         test::ProgramStart start;
-        start.commandLine = test::ProgramPath("framewright.com") + " run --game " + Unquoted(game.Root()) +
+        start.commandLine = test::ProgramPath("framewright.com") + " run --game " + test::QuotedFolder(game.Root()) +
                             " --results Q:\\Results --demos all --resolutions 640x480";
         start.timeoutMs = 120000;
         return test::RunProgram(start);
@@ -91,7 +72,7 @@ TEST_F(FullVolume, ReportThatDoesNotFitGoesToTheGamesFolderWithItsRecord) {
     const test::Finished f = Run();
 
     const std::string fallback = game.BenchmarkDir() + "Results\\";
-    const std::vector<std::string> saved = NamesIn(fallback);
+    const std::vector<std::string> saved = test::NamesIn(fallback);
     ASSERT_EQ(saved.size(), 3u) << f.err;  // the report, its JSON and CSV record
     const std::string stem = saved[0].substr(0, saved[0].rfind('.'));
     EXPECT_EQ(saved, (std::vector<std::string>{stem + ".csv", stem + ".htm", stem + ".json"}));
@@ -100,7 +81,7 @@ TEST_F(FullVolume, ReportThatDoesNotFitGoesToTheGamesFolderWithItsRecord) {
                          ".htm\n");
     EXPECT_EQ(f.exitCode, static_cast<unsigned long>(cli::kExitOk)) << "the record was written";
     EXPECT_NE(f.out.find("Record: " + fallback + stem + ".json\n"), std::string::npos) << f.out;
-    EXPECT_TRUE(NamesIn(kVolume + "Results\\").empty()) << "nothing half-written is left";
+    EXPECT_TRUE(test::NamesIn(kVolume + "Results\\").empty()) << "nothing half-written is left";
 }
 
 TEST_F(FullVolume, RecordThatDoesNotFitIsToldAndTheExitCodeSaysSo) {
@@ -111,7 +92,7 @@ TEST_F(FullVolume, RecordThatDoesNotFitIsToldAndTheExitCodeSaysSo) {
     const test::Finished f = Run();
 
     EXPECT_EQ(f.exitCode, static_cast<unsigned long>(cli::kExitStopped)) << f.out << f.err;
-    const std::vector<std::string> saved = NamesIn(kVolume + "Results\\");
+    const std::vector<std::string> saved = test::NamesIn(kVolume + "Results\\");
     ASSERT_FALSE(saved.empty()) << f.err;
     const std::string stem = saved[0].substr(0, saved[0].rfind('.'));
     EXPECT_NE(f.err.find("Cannot write Q:\\Results\\" + stem + ".json: " + sys::SystemErrorText(ERROR_DISK_FULL)),
@@ -127,7 +108,9 @@ TEST_F(FullVolume, RecordThatDoesNotFitIsToldAndTheExitCodeSaysSo) {
         const std::string end = extension == ".htm" ? "</html>\r\n" : "\r\n";
         ASSERT_GE(bytes.size(), end.size());
         EXPECT_EQ(bytes.substr(bytes.size() - end.size()), end);
-        if (extension == ".csv") EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 11) << bytes;
+        if (extension == ".csv") {
+            EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 11) << bytes;
+        }
     }
 }
 
@@ -155,7 +138,7 @@ TEST_F(FullVolume, SettingsFileThatCannotBeSavedIsToldOnceAndKept) {
     EXPECT_EQ(ts.messageBox.texts, (std::vector<std::string>{std::string(settings::kWriteFailedMessage) + "Cannot write " +
                                                               path + ": " + sys::SystemErrorText(ERROR_DISK_FULL)}));
     EXPECT_EQ(test::ReadBytes(path), stored);
-    EXPECT_EQ(NamesIn(services.exeFolder), (std::vector<std::string>{settings::kFileName}));
+    EXPECT_EQ(test::NamesIn(services.exeFolder), (std::vector<std::string>{settings::kFileName}));
 }
 
 // Drive R: refuses every write (full-volume-setup.sh made it read-only after putting a settings
@@ -195,7 +178,7 @@ TEST_F(ReadOnlyVolume, SettingsFileInAFolderThatRefusesWritesIsToldOnceAtCloseAn
     EXPECT_EQ(ts.messageBox.texts, (std::vector<std::string>{std::string(settings::kWriteFailedMessage) + "Cannot write " +
                                                               path + ": " + RefusalText()}));
     EXPECT_EQ(test::ReadBytes(path), stored);
-    EXPECT_EQ(NamesIn(services.exeFolder), (std::vector<std::string>{settings::kFileName}));
+    EXPECT_EQ(test::NamesIn(services.exeFolder), (std::vector<std::string>{settings::kFileName}));
 }
 
 TEST_F(ReadOnlyVolume, CustomConfigurationThatCannotBeCopiedIntoAReadOnlyStuffFolderStopsTheStart) {

@@ -64,4 +64,9 @@ Finished InstalledPrograms::TypedAtCmd(const std::string& arguments, unsigned ti
 
 std::string ProgramPath(const char* name) { return "\"" + sys::ExecutableFolder() + name + "\""; }
 
+std::string QuotedFolder(std::string folder) {
+    if (!folder.empty() && folder.back() == '\\') folder.pop_back();
+    return "\"" + folder + "\"";
+}
+
 }  // namespace fw::test

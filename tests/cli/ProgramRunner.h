@@ -36,4 +36,8 @@ public:
 // "framewright.exe" or "framewright.com" beside the test programs, quoted.
 std::string ProgramPath(const char* name);
 
+// A folder as one argument, quoted, without its last backslash: the C runtime reads \" as a
+// quote inside the argument.
+std::string QuotedFolder(std::string folder);
+
 }  // namespace fw::test

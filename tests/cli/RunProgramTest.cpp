@@ -25,32 +25,13 @@ using test::Finished;
 using test::InstalledPrograms;
 using test::StandInGame;
 
-// The names in a folder that end in `extension`.
-std::vector<std::string> NamesEndingIn(const std::string& folder, const std::string& extension) {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA fd;
-    HANDLE h = FindFirstFileA((folder + "*" + extension).c_str(), &fd);
-    if (h == INVALID_HANDLE_VALUE) return names;
-    do {
-        names.push_back(fd.cFileName);
-    } while (FindNextFileA(h, &fd));
-    FindClose(h);
-    return names;
-}
-
-// Without its last backslash: the C runtime's rule reads \" as a quote inside the argument.
-std::string Quoted(std::string folder) {
-    if (!folder.empty() && folder.back() == '\\') folder.pop_back();
-    return "\"" + folder + "\"";
-}
-
 TEST(RunProgram, RepeatsThroughCmdAndWritesEachReportAndOneRecord) {
     StandInGame game;
     game.SetControl("[StandIn]\r\nRunTimeMs=0\r\n[StandIn:dm-rankin:botmatch]\r\nFigure=61.50\r\n"
                     "[StandIn:dm-rankin:flyby]\r\nFigures=100,110,120\r\n");
     const InstalledPrograms programs;
 
-    const Finished f = programs.TypedAtCmd("run --game " + Quoted(game.Root()) +
+    const Finished f = programs.TypedAtCmd("run --game " + test::QuotedFolder(game.Root()) +
                                       " --demos botmatch-rankin,flyby-rankin --resolutions 640x480,800x600 --repeat 3",
                                   180000);
 
@@ -65,8 +46,8 @@ TEST(RunProgram, RepeatsThroughCmdAndWritesEachReportAndOneRecord) {
     EXPECT_NE(f.out.find(table), std::string::npos) << f.out;
 
     const std::string results = game.Root() + "Benchmark\\Results\\";
-    EXPECT_EQ(NamesEndingIn(results, ".htm").size(), 3u);
-    const std::vector<std::string> records = NamesEndingIn(results, ".json");
+    EXPECT_EQ(test::NamesIn(results, "*.htm").size(), 3u);
+    const std::vector<std::string> records = test::NamesIn(results, "*.json");
     ASSERT_EQ(records.size(), 1u);
     EXPECT_NE(f.out.find("Record: " + results + records[0] + "\n"), std::string::npos) << f.out;
     const nlohmann::json record = nlohmann::json::parse(test::ReadBytes(results + records[0]));

@@ -46,6 +46,19 @@ TempWorkingFolder::~TempWorkingFolder() { SetCurrentDirectoryA(saved_.c_str()); 
 
 std::string DataFile(const std::string& name) { return sys::ExecutableFolder() + "testdata\\" + name; }
 
+std::vector<std::string> NamesIn(const std::string& folder, const std::string& pattern) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA((folder + pattern).c_str(), &fd);
+    if (h == INVALID_HANDLE_VALUE) return names;
+    do {
+        const std::string name = fd.cFileName;
+        if (name != "." && name != "..") names.push_back(name);
+    } while (FindNextFileA(h, &fd));
+    FindClose(h);
+    return names;
+}
+
 std::string ReadBytes(const std::string& path) {
     std::string bytes;
     sys::ReadWholeFile(path, bytes);

@@ -50,6 +50,8 @@ void WriteBytes(const std::string& path, const std::string& bytes);
 void MakeDirs(const std::string& path);  // creates every missing folder of the path
 void RemoveTree(const std::string& path);
 bool Exists(const std::string& path);
+// The names in `folder` that match `pattern`, in the system's order; "." and ".." left out.
+std::vector<std::string> NamesIn(const std::string& folder, const std::string& pattern = "*");
 
 // The folder of the running test program (the build's bin folder, where the programs under test
 // are too), ending in a backslash, in a form that opens also under Wine.
