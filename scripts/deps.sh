@@ -18,6 +18,9 @@ packages=(cmake ninja-build
 case "${1:-}" in
   --tests) packages+=(chromium fonts-dejavu-core imagemagick python3-jsonschema php-cli php-xml php-zip unzip) ;;
   --pictures) packages+=(chromium fonts-dejavu-core imagemagick) ;;
+  # The 32-bit benches that link the test equipment (bench/in-wine.sh --32): GoogleTest needs the
+  # posix thread model.
+  --bench32) packages+=(g++-mingw-w64-i686-posix) ;;
 esac
 missing=()
 for p in "${packages[@]}"; do

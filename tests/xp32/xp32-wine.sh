@@ -21,52 +21,27 @@ if [ ! -f "$archive" ]; then
   exit 77
 fi
 
-wine_dir=$build/wine10
-wine=$wine_dir/bin/wine
-export WINESERVER=$wine_dir/bin/wineserver
-export WINEPREFIX=$build/wine/xp32
-export WINEARCH=win64
-export WINEDEBUG=-all
-# No browser for the opened reports (the tests read them), no .NET or HTML engine to install.
-export WINEDLLOVERRIDES="mscoree,mshtml,winebrowser.exe="
-programs=$WINEPREFIX/drive_c/fw32
-
-quiet() { "$@" </dev/null >/dev/null 2>&1; }
+. "$(dirname "$0")/../../scripts/wine-wow64.sh"
+fw_wow64_use "$archive" "$build" || { echo "cannot unpack $archive"; exit 1; }
+wine=$FW_WOW64_WINE
+programs=$build/wine/xp32/drive_c/fw32
 
 case "$step" in
 setup)
   bin32=$1
   test_program=$2
-  if [ ! -f "$wine_dir/.fw-unpacked" ]; then
-    rm -rf "$wine_dir"
-    tar -xJf "$archive" -C "$build" || { echo "cannot unpack $archive"; exit 1; }
-    touch "$wine_dir/.fw-unpacked"
-  fi
-  if [ ! -f "$WINEPREFIX/.fw-ready" ]; then
-    rm -rf "$WINEPREFIX"
-    mkdir -p "$WINEPREFIX"
-    quiet "$wine" wineboot -i
-    # The version the programs see, and no debugger holding a crashed program: a crashed game
-    # must end with its exception code, as on a machine without one.
-    quiet "$wine" reg add 'HKCU\Software\Wine' /v Version /d winxp /f
-    for node in 'HKLM\Software\Microsoft' 'HKLM\Software\Wow6432Node\Microsoft'; do
-      quiet "$wine" reg add "$node\\Windows NT\\CurrentVersion\\AeDebug" /v Debugger /d false /f
-    done
-    quiet "$WINESERVER" -w
-    # z: would let a drive search walk the whole Linux file system.
-    rm -f "$WINEPREFIX/dosdevices/z:"
-    touch "$WINEPREFIX/.fw-ready"
-  fi
+  fw_wow64_prefix "$build/wine/xp32"
   rm -rf "$programs"
   mkdir -p "$programs"
   for file in "$bin32/framewright.exe" "$bin32/framewright.com" "$bin32/UT2004.exe" "$test_program"; do
     cp "$file" "$programs/" || { echo "missing: $file (scripts/build.sh builds it)"; exit 1; }
   done
-  version=$("$wine" reg query 'HKCU\Software\Wine' /v Version 2>/dev/null | tr -d '\r' | awk '$1 == "Version" { print $3 }')
-  echo "Wine: $("$wine" --version), prefix $WINEPREFIX, Windows version seen: $version"
-  [ "$version" = winxp ] || { echo "the prefix does not show Windows XP"; exit 1; }
+  seen=$(fw_wow64_seen)
+  echo "$seen"
+  [ "${seen##*: }" = winxp ] || { echo "the prefix does not show Windows XP"; exit 1; }
   ;;
 run)
+  export WINEPREFIX=$build/wine/xp32
   # The test program is a 64-bit one, which this Wine runs too; it checks what the 32-bit ones
   # print. gtest's own summary must be there: a Wine that runs nothing prints nothing.
   log=$(mktemp)
@@ -77,7 +52,8 @@ run)
   exit "$rc"
   ;;
 stop)
-  quiet "$WINESERVER" -k
+  export WINEPREFIX=$build/wine/xp32
+  fw_wow64_stop
   exit 0
   ;;
 *)
