@@ -22,13 +22,10 @@ shift
 . "$root/scripts/wine-env.sh"
 if [ "$bits" = 32 ]; then
   "$root/scripts/deps.sh" --bench32
-  "$root/scripts/build.sh"
+  "$root/scripts/build.sh" --bench32 "${program%.exe}"
   . "$root/scripts/wine-wow64.sh"
   archive=$(fw_wow64_archive "$root")
   [ -n "$archive" ] || { echo "no WoW64 Wine beside the repository (../shared/wine-wow64)" >&2; exit 1; }
-  cmake -S "$root" -B "$FW_BUILD_DIR/x86-bench" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-i686-bench.cmake" \
-    -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$FW_BUILD_DIR/bench32" >/dev/null
-  cmake --build "$FW_BUILD_DIR/x86-bench" --parallel "$(nproc)" --target "${program%.exe}"
   fw_wow64_use "$archive" "$FW_BUILD_DIR"
   wine=$FW_WOW64_WINE
   bin=$FW_BUILD_DIR/bench32

@@ -10,17 +10,35 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FW_BUILD_DIR:-$root/build}
 
+# --bench32 TARGET...: then also those bench targets in build/x86-bench, 32-bit with the test
+# equipment (cmake/mingw-w64-i686-bench.cmake; scripts/deps.sh --bench32), into build/bench32.
+bench32=()
+if [ "${1:-}" = --bench32 ]; then
+  shift
+  bench32=("$@")
+fi
+
 configure_and_build() {
-  local dir=$1 toolchain=$2
+  local dir=$1 toolchain=$2 targets=()
   shift 2
+  while [ "${1:-}" = --target ]; do
+    targets+=(--target "$2")
+    shift 2
+  done
   local generator=()
   if [ ! -f "$dir/CMakeCache.txt" ] && [ -z "${CMAKE_GENERATOR:-}" ] && command -v ninja >/dev/null; then
     generator=(-G Ninja)
   fi
   cmake -S "$root" -B "$dir" "${generator[@]}" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/$toolchain" "$@" >/dev/null
-  cmake --build "$dir" --parallel "$(nproc)"
+  cmake --build "$dir" --parallel "$(nproc)" "${targets[@]}"
 }
 
 configure_and_build "$build" mingw-w64-x86_64.cmake
 configure_and_build "$build/x86" mingw-w64-i686.cmake -DFRAMEWRIGHT_TESTS=OFF -DFRAMEWRIGHT_BENCH=OFF \
   -DFRAMEWRIGHT_STANDIN=ON -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$build/bin32"
+if [ ${#bench32[@]} -gt 0 ]; then
+  targets=()
+  for target in "${bench32[@]}"; do targets+=(--target "$target"); done
+  configure_and_build "$build/x86-bench" mingw-w64-i686-bench.cmake "${targets[@]}" \
+    -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$build/bench32"
+fi

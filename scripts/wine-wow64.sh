@@ -5,8 +5,8 @@
 #   fw_wow64_archive ROOT          prints where the archive is (beside a clone or a worktree),
 #                                  or nothing
 #   fw_wow64_use ARCHIVE BUILD     unpacks it into BUILD/wine10 (once) and uses it: $FW_WOW64_WINE
-#   fw_wow64_prefix DIR            make DIR a booted prefix (once) and use it; programs there see
-#                                  Windows XP, and a crashed program gets no debugger
+#   fw_wow64_prefix DIR            make DIR a booted prefix (once) and use it, its server started;
+#                                  programs there see Windows XP, a crashed one gets no debugger
 #   fw_wow64_seen                  prints the Wine and the Windows version programs see there
 #   fw_wow64_stop                  end the server of the current prefix and all that runs in it
 
@@ -57,13 +57,16 @@ fw_wow64_prefix() {
     rm -f "$dir/dosdevices/z:"
     touch "$dir/.fw-ready"
   fi
+  # Its server and background services started before anything is run or timed.
+  fw_wow64_quiet "$WINESERVER" -p
+  fw_wow64_quiet "$FW_WOW64_WINE" cmd /c exit
 }
 
 fw_wow64_seen() {
   local version
   version=$("$FW_WOW64_WINE" reg query 'HKCU\Software\Wine' /v Version 2>/dev/null </dev/null |
     tr -d '\r' | awk '$1 == "Version" { print $3 }')
-  echo "$("$FW_WOW64_WINE" --version) (WoW64), prefix $WINEPREFIX, Windows version seen: $version"
+  echo "$("$FW_WOW64_WINE" --version | sed 's/ ()$//') (WoW64), prefix $WINEPREFIX, Windows version seen: $version"
 }
 
 fw_wow64_stop() {

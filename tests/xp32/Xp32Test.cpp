@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <psapi.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -234,6 +236,30 @@ protected:
     HWND window = nullptr;
 };
 
+// The DLLs a process has loaded, their names in lower case: the 32-bit ones of a 32-bit one.
+std::vector<std::string> ModulesOf(HANDLE process) {
+    std::vector<HMODULE> modules(1024);
+    DWORD bytes = 0;
+    std::vector<std::string> names;
+    if (!K32EnumProcessModulesEx(process, modules.data(), static_cast<DWORD>(modules.size() * sizeof(HMODULE)), &bytes,
+                                 LIST_MODULES_ALL)) {
+        return names;
+    }
+    modules.resize(std::min<size_t>(modules.size(), bytes / sizeof(HMODULE)));
+    for (HMODULE module : modules) {
+        char name[MAX_PATH] = {};
+        K32GetModuleBaseNameA(process, module, name, sizeof name);
+        std::string lower = name;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        names.push_back(lower);
+    }
+    return names;
+}
+
+bool Loaded(const std::vector<std::string>& modules, const char* dll) {
+    return std::find(modules.begin(), modules.end(), dll) != modules.end();
+}
+
 // The texts of every window below `top`.
 std::vector<std::string> TextsBelow(HWND top) {
     std::vector<std::string> texts;
@@ -262,6 +288,11 @@ TEST_F(Xp32Window, PickersOpenTheCommonDialogsAndACancelEmptiesTheirBoxes) {
         int box;
         std::string shows;  // an item of the open dialog's file types, or the folder dialog's caption
     };
+    // Start-up leaves the dialogs and the shell unloaded until a picker needs them. (ole32 is
+    // delay-loaded too, and only the folder picker calls COM, but Wine's own DLLs load it.)
+    const std::vector<std::string> atStart = ModulesOf(process.hProcess);
+    EXPECT_TRUE(Loaded(atStart, "user32.dll")) << "the program's modules cannot be read";
+    for (const char* dll : {"comdlg32.dll", "shell32.dll"}) EXPECT_FALSE(Loaded(atStart, dll)) << dll;
     const Picker pickers[] = {
         {ui::kIdUt04demopathButton, ui::kIdUt04demopath, "UT 2004 (UT2004.exe)"},
         {ui::kIdCusteditButton, ui::kIdCustedit, "UT 2004 Custom Ini File (*.ini)"},
@@ -286,6 +317,8 @@ TEST_F(Xp32Window, PickersOpenTheCommonDialogsAndACancelEmptiesTheirBoxes) {
         EXPECT_TRUE(Running());
         EXPECT_EQ(Text(p.box), "");
     }
+    const std::vector<std::string> atEnd = ModulesOf(process.hProcess);
+    for (const char* dll : {"comdlg32.dll", "shell32.dll", "ole32.dll"}) EXPECT_TRUE(Loaded(atEnd, dll)) << dll;
 }
 
 TEST_F(Xp32Window, BenchmarkEndsInItsReportRecordAndCsv) {
