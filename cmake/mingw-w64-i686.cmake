@@ -1,6 +1,6 @@
 # Cross build for 32-bit Windows, Windows XP SP3 and later, with mingw-w64. The win32 thread
 # model: the posix one links winpthreads, which imports GetTickCount64 (Vista and later).
-# Nothing runs it here (no 32-bit Wine); tests/build checks its imports and header statically.
+# The xp32 tests run it under a WoW64 Wine; tests/build checks its imports and header statically.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86)
 
