@@ -84,9 +84,12 @@ CLI::App* AddRunVerb(CLI::App& app, RunOptions& options) {
     run->add_option("--max-repeat", options.maxRepeat,
                     "After --repeat runs, add runs while a demo's spread is above --max-rsd, up to this many")
         ->check(CLI::Range(2, 1000));
-    run->add_option("--max-rsd", options.maxRsd, "The widest relative standard deviation, in percent")
+    run->add_option("--max-rsd", options.maxRsd, "The widest relative standard deviation, in percent (with --max-repeat)")
         ->check(CLI::Range(0.0, 100.0))
+        ->each([&options](const std::string&) { options.maxRsdGiven = true; })
         ->capture_default_str();
+    run->add_flag("--strict-rsd", options.strictRsd,
+                  "Ends with exit code 1 when the spread is still above --max-rsd after --max-repeat runs");
     run->add_option("--demo-limit", options.demoLimit,
                     "Seconds a game run may take before it is ended; 0: no limit. By default 900, or the settings "
                     "file's [Run Limits] DemoSeconds")

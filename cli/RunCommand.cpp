@@ -75,7 +75,8 @@ std::string RecordStem(const SeriesResult& series, const BenchmarkPlan& plan, co
 // written (told, with each path and reason).
 bool WriteSeriesRecord(const record::RunRecord& record, const SeriesResult& series, const BenchmarkPlan& plan,
                        const std::string& exeFolder, Environment& environment) {
-    environment.Out("\n" + SummaryTable(record::Summarize(record)));
+    const std::vector<record::SummaryRow> summary = record::Summarize(record);
+    environment.Out("\n" + SummaryTable(summary) + SummaryNotes(summary));
     const std::string stem = RecordStem(series, plan, exeFolder);
     std::vector<std::string> failures;
     if (stem.empty()) failures.push_back("every name for the record is taken");
@@ -98,6 +99,21 @@ bool WriteFigures(const record::RunRecord& record, const std::string& path, Envi
     }
     environment.Out("Figures: " + path + "\n");
     return true;
+}
+
+record::Repeats RepeatsOf(const RunOptions& options, const Spread& spread, bool ranToItsEnd) {
+    record::Repeats r;
+    r.repeat = options.repeat;
+    r.maxRepeat = options.maxRepeat;
+    if (options.maxRepeat) {
+        r.maxRsd = options.maxRsd;
+        if (ranToItsEnd) r.targetMet = spread.rsdPercent <= options.maxRsd;
+    }
+    if (!spread.where.empty()) {
+        r.widestRsd = spread.rsdPercent;
+        r.widest = spread.where;
+    }
+    return r;
 }
 
 }  // namespace
@@ -138,11 +154,18 @@ int RunBenchmarks(const RunOptions& options, Environment& environment) {
     if (series.interrupted) Tell(environment, kInterruptedText);
 
     bool recorded = true;
+    bool missedTarget = false;
     if (!series.runs.empty()) {
         record::RunRecord record = record::RecordOfBenchmarks(series.runs);
         if (series.interrupted) record.outcome = record::kOutcomeInterrupted;
+        const Spread spread = WidestSpread(record::Summarize(record));
+        record.repeats = RepeatsOf(options, spread, !series.interrupted && series.exitCode == kExitOk);
+        missedTarget = record.repeats->targetMet == false;
         recorded = WriteSeriesRecord(record, series, plan, services.exeFolder, environment);
         if (!figuresPath.empty()) recorded = WriteFigures(record, figuresPath, environment) && recorded;
+        if (missedTarget) {
+            environment.Out(MissedSpreadLine(spread, options.maxRsd, static_cast<int>(series.runs.size())));
+        }
     }
     if (options.open && !series.reports.empty()) environment.Open(series.reports.back());
 
@@ -153,7 +176,9 @@ int RunBenchmarks(const RunOptions& options, Environment& environment) {
     if (series.exitCode != kExitOk) return series.exitCode;
     if (!recorded) return kExitStopped;
     // Stopped runs end the series early, so what is left to tell is whether a figure is missing.
-    return record::OutcomeOf(series.runs) == record::kOutcomeComplete ? kExitOk : kExitSomeNoFigure;
+    if (record::OutcomeOf(series.runs) != record::kOutcomeComplete) return kExitSomeNoFigure;
+    // The figures are all there; a spread above the target fails the run only when asked to.
+    return missedTarget && options.strictRsd ? kExitSomeNoFigure : kExitOk;
 }
 
 }  // namespace fw::cli

@@ -154,6 +154,8 @@ std::string CheckRepeats(const RunOptions& options) {
         return "--max-repeat: " + std::to_string(*options.maxRepeat) + " must be more than --repeat (" +
                std::to_string(options.repeat) + ").";
     }
+    if (options.maxRsdGiven && !options.maxRepeat) return kMaxRsdAloneText;
+    if (options.strictRsd && !options.maxRepeat) return kStrictRsdAloneText;
     return std::string();
 }
 

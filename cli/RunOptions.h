@@ -22,6 +22,8 @@ struct RunOptions {
     int repeat = 1;
     std::optional<int> maxRepeat;
     double maxRsd = 3.5;                   // percent
+    bool maxRsdGiven = false;              // a target of no use without maxRepeat
+    bool strictRsd = false;                // a missed target ends with kExitSomeNoFigure
     std::optional<unsigned> demoLimit;     // seconds; 0: none
     bool open = false;
 };
@@ -45,5 +47,9 @@ std::string ApplyRunOptions(const RunOptions& options, BenchmarkPlan& plan);
 
 // A check of the numbers that depend on each other; empty when they are usable.
 std::string CheckRepeats(const RunOptions& options);
+inline constexpr const char* kMaxRsdAloneText =
+    "--max-rsd needs --max-repeat: runs are added to reach a spread only up to --max-repeat, so without it the "
+    "target would be ignored.";
+inline constexpr const char* kStrictRsdAloneText = "--strict-rsd needs --max-repeat and a --max-rsd to hold runs to.";
 
 }  // namespace fw::cli

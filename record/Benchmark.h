@@ -20,6 +20,7 @@ struct DemoResult {
     size_t demo = 0;                    // index in kDemos
     std::optional<std::string> figure;  // the figure line exactly as the game logged it
     std::string reason;                 // why there is no figure, in words; empty with one
+    std::optional<std::string> rates;   // the line above the figure: the game's "min / avg / max fps"
 };
 
 struct Pass {

@@ -48,7 +48,14 @@ Result ResultOf(const DemoResult& r) {
     }
     if (r.figure) {
         result.figure = sys::AnsiToUtf8(*r.figure);
-        result.fps = FpsOfFigure(*r.figure);
+        const std::optional<std::string_view> rates =
+            r.rates ? std::optional<std::string_view>(*r.rates) : std::nullopt;
+        const GameFigures figures = FiguresOfBlock(rates, *r.figure);
+        result.fps = figures.fps;
+        result.minFps = figures.minFps;
+        result.maxFps = figures.maxFps;
+        result.score = figures.score;
+        if (figures.score) result.scoreCapped = ScoreIsCapped(figures.fps, figures.score);
     }
     result.reason = Utf8OrNone(r.reason);
     return result;

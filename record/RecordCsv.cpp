@@ -31,6 +31,8 @@ std::string CsvTextCell(std::string_view text) {
 
 std::string NumberText(double value) { return nlohmann::json(value).dump(); }
 
+std::string OptionalNumberText(std::optional<double> value) { return value ? NumberText(*value) : std::string(); }
+
 std::string RecordCsvText(const RunRecord& record) {
     std::string csv = std::string(kCsvHeader) + "\r\n";
     const Settings& s = record.settings;
@@ -40,7 +42,8 @@ std::string RecordCsvText(const RunRecord& record) {
                 const std::string texts[] = {run.started, s.renderer, s.detail, pass.resolution,
                                              r.demo,      r.map,      r.kind,   r.figure.value_or("")};
                 for (const std::string& text : texts) csv += CsvTextCell(text) + ',';
-                csv += (r.fps ? NumberText(*r.fps) : std::string()) + "\r\n";
+                csv += OptionalNumberText(r.fps) + ',' + OptionalNumberText(r.minFps) + ',' +
+                       OptionalNumberText(r.maxFps) + ',' + OptionalNumberText(r.score) + "\r\n";
             }
         }
     }

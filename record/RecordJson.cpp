@@ -28,6 +28,12 @@ struct SummaryRowFields {
     std::optional<double> stddev;
     std::optional<double> min;
     std::optional<double> max;
+    std::optional<double> ciLow, ciHigh;
+    unsigned long long lowsN = 0;
+    std::optional<double> lowsMean, lowsCiLow, lowsCiHigh;
+    std::vector<unsigned long long> outlierRuns;
+    std::optional<double> meanWithoutOutliers;
+    std::optional<bool> scoreCapped;
 };
 
 // The fields of each part of a record with their keys, for writing and reading alike.
@@ -64,6 +70,10 @@ void Fields(S& s, V& v) {
         v("kind", s.kind);
         v("figure", s.figure);
         v("fps", s.fps);
+        v("min_fps", s.minFps);
+        v("max_fps", s.maxFps);
+        v("score", s.score);
+        v("score_capped", s.scoreCapped);
         v("reason", s.reason);
     } else if constexpr (std::is_same_v<T, PassRecord>) {
         v("resolution", s.resolution, kRequired);
@@ -73,6 +83,13 @@ void Fields(S& s, V& v) {
         v("end", s.end);
         v("seconds", s.seconds);
         v("results", s.results, kRequired);
+    } else if constexpr (std::is_same_v<T, Repeats>) {
+        v("repeat", s.repeat);
+        v("max_repeat", s.maxRepeat);
+        v("max_rsd", s.maxRsd);
+        v("target_met", s.targetMet);
+        v("widest_rsd", s.widestRsd);
+        v("widest", s.widest);
     } else if constexpr (std::is_same_v<T, Run>) {
         v("started", s.started);
         v("ended", s.ended);
@@ -86,6 +103,15 @@ void Fields(S& s, V& v) {
         v("stddev", s.stddev);
         v("min", s.min);
         v("max", s.max);
+        v("ci95_low", s.ciLow);
+        v("ci95_high", s.ciHigh);
+        v("min_fps_n", s.lowsN);
+        v("min_fps_mean", s.lowsMean);
+        v("min_fps_ci95_low", s.lowsCiLow);
+        v("min_fps_ci95_high", s.lowsCiHigh);
+        v("outlier_runs", s.outlierRuns);
+        v("mean_without_outliers", s.meanWithoutOutliers);
+        v("score_capped", s.scoreCapped);
     } else {
         static_assert(std::is_same_v<T, void>, "a part of the record without its fields");
     }
@@ -97,6 +123,7 @@ Json ToJson(const std::string& s) { return s; }
 Json ToJson(int n) { return n; }
 Json ToJson(unsigned long long n) { return n; }
 Json ToJson(double d) { return d; }
+Json ToJson(bool b) { return b; }
 template <typename T>
 Json ToJson(const std::optional<T>& o);
 template <typename T>
@@ -137,9 +164,24 @@ Json SummaryJson(const RunRecord& record) {
     for (const SummaryRow& row : Summarize(record)) {
         const Stats& s = row.stats;
         // One value has no spread: null, not 0.
-        rows.push_back(Json{{"resolution", row.resolution}, {"demo", row.demo},    {"n", s.n},
-                            {"mean", OrNull(s.n > 0, s.mean)}, {"stddev", OrNull(s.n > 1, s.stddev)},
-                            {"min", OrNull(s.n > 0, s.min)},   {"max", OrNull(s.n > 0, s.max)}});
+        Json j{{"resolution", row.resolution}, {"demo", row.demo},    {"n", s.n},
+               {"mean", OrNull(s.n > 0, s.mean)}, {"stddev", OrNull(s.n > 1, s.stddev)},
+               {"min", OrNull(s.n > 0, s.min)},   {"max", OrNull(s.n > 0, s.max)}};
+        j["ci95_low"] = ToJson(s.ciLow);
+        j["ci95_high"] = ToJson(s.ciHigh);
+        j["min_fps_n"] = row.lows.n;
+        j["min_fps_mean"] = OrNull(row.lows.n > 0, row.lows.mean);
+        j["min_fps_ci95_low"] = ToJson(row.lows.ciLow);
+        j["min_fps_ci95_high"] = ToJson(row.lows.ciHigh);
+        Json outliers = Json::array();
+        for (size_t run : row.outlierRuns) outliers.push_back(run);
+        j["outlier_runs"] = outliers;
+        j["mean_without_outliers"] = ToJson(row.meanWithoutOutliers);
+        j["drift"] = row.drift ? Json{{"from", row.drift->from}, {"to", row.drift->to}, {"runs", row.drift->runs},
+                                      {"p", row.drift->p}}
+                               : Json(nullptr);
+        j["score_capped"] = row.scoreCapped;
+        rows.push_back(std::move(j));
     }
     return rows;
 }
@@ -217,6 +259,13 @@ public:
             Fail(path, "a whole number of at least 0");
         }
     }
+    void Read(const Json& j, bool& b, const Path& path) {
+        if (j.is_boolean()) {
+            b = j.get<bool>();
+        } else {
+            Fail(path, "true or false");
+        }
+    }
     void Read(const Json& j, double& d, const Path& path) {
         if (j.is_number()) {
             d = j.get<double>();
@@ -286,6 +335,7 @@ std::string RecordJsonText(const RunRecord& r) {
     j["settings"] = ToJson(r.settings);
     j["system"] = ToJson(r.system);
     j["game"] = Json{{"folder", ToJson(r.gameFolder)}, {"version", ToJson(r.gameVersion)}};
+    j["repeats"] = ToJson(r.repeats);
     j["runs"] = ToJson(r.runs);
     j["summary"] = SummaryJson(r);
     // Texts are UTF-8 already; a stray byte must not cost the record.
@@ -349,6 +399,7 @@ RecordReading ReadRecordJson(std::string_view text) {
             g("version", r.gameVersion);
         }
     }
+    top("repeats", r.repeats);
     top("runs", r.runs, kRequired);
     std::vector<SummaryRowFields> summary;
     top("summary", summary);

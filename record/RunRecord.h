@@ -37,7 +37,11 @@ struct Result {
     std::string map;
     std::string kind;                    // kKindBotmatch or kKindFlyby
     std::optional<std::string> figure;   // the game's figure line, exactly
-    std::optional<double> fps;           // the figure as a number, when it reads as one
+    std::optional<double> fps;           // the game's average frame rate, where its lines give one
+    std::optional<double> minFps;        // its lowest and highest frame rate, where they give them
+    std::optional<double> maxFps;
+    std::optional<double> score;         // the game's score ("Score = 54.300000")
+    std::optional<bool> scoreCapped;     // with a score: whether the game's cap at 80 holds it
     std::optional<std::string> reason;   // why there is no figure
 };
 
@@ -58,6 +62,16 @@ struct Run {
     std::vector<PassRecord> passes;
 };
 
+// What the command line asked of its repeats, and what they reached.
+struct Repeats {
+    int repeat = 1;                    // --repeat
+    std::optional<int> maxRepeat;      // --max-repeat
+    std::optional<double> maxRsd;      // --max-rsd, in percent; with maxRepeat
+    std::optional<bool> targetMet;     // whether every spread ended at or below maxRsd
+    std::optional<double> widestRsd;   // the widest relative spread at the end, in percent
+    std::optional<std::string> widest; // where: "Flyby - Rankin at 1024x768"
+};
+
 struct RunRecord {
     std::string toolName;
     std::string toolVersion;
@@ -68,6 +82,7 @@ struct RunRecord {
     sys::SystemFacts system;
     std::optional<std::string> gameFolder;
     std::optional<std::string> gameVersion;
+    std::optional<Repeats> repeats;  // the command line's; none from the window
     std::vector<Run> runs;
 };
 

@@ -3,28 +3,28 @@
 #include <algorithm>
 #include <cmath>
 
+#include "record/ExactMean.h"
+#include "record/Outliers.h"
+
 namespace fw::record {
 
 Stats StatsOf(const std::vector<double>& values) {
     Stats s;
     s.n = values.size();
     if (s.n == 0) return s;
-    double sum = 0;
-    s.min = s.max = values.front();
-    for (double v : values) {
-        sum += v;
-        s.min = std::min(s.min, v);
-        s.max = std::max(s.max, v);
-    }
-    s.mean = sum / static_cast<double>(s.n);
-    if (s.n > 1) {
-        // Two passes: the squares of the deviations, not of the values, keep the digits.
-        double squares = 0;
-        for (double v : values) squares += (v - s.mean) * (v - s.mean);
-        s.stddev = std::sqrt(squares / static_cast<double>(s.n - 1));
+    s.min = *std::min_element(values.begin(), values.end());
+    s.max = *std::max_element(values.begin(), values.end());
+    const MeanAndSpread m = ExactMeanAndSpread(values);
+    s.mean = m.mean;
+    s.stddev = m.stddev;
+    if (const std::optional<double> half = HalfInterval(s.AsEstimate())) {
+        s.ciLow = s.mean - *half;
+        s.ciHigh = s.mean + *half;
     }
     return s;
 }
+
+double RsdPercent(const Stats& s) { return s.n > 1 && s.mean > 0 ? s.stddev / s.mean * 100.0 : 0.0; }
 
 std::vector<SummaryRow> Summarize(const RunRecord& record) {
     struct Resolution {
@@ -53,18 +53,45 @@ std::vector<SummaryRow> Summarize(const RunRecord& record) {
     for (const Resolution& resolution : resolutions) {
         for (const std::string& demo : demos) {
             bool held = false;
+            bool capped = false;
             std::vector<double> values;
-            for (const Run& run : record.runs) {
-                for (const PassRecord& pass : run.passes) {
+            std::vector<size_t> runOfValue;  // from 1
+            std::vector<double> lows;
+            for (size_t r = 0; r < record.runs.size(); ++r) {
+                for (const PassRecord& pass : record.runs[r].passes) {
                     if (pass.resolution != resolution.text) continue;
                     for (const Result& result : pass.results) {
                         if (result.demo != demo) continue;
                         held = true;
-                        if (result.fps) values.push_back(*result.fps);
+                        capped = capped || result.scoreCapped.value_or(false);
+                        if (result.fps) {
+                            values.push_back(*result.fps);
+                            runOfValue.push_back(r + 1);
+                        }
+                        if (result.minFps) lows.push_back(*result.minFps);
                     }
                 }
             }
-            if (held) rows.push_back({resolution.text, resolution.width, resolution.height, demo, StatsOf(values)});
+            if (!held) continue;
+            SummaryRow row;
+            row.resolution = resolution.text;
+            row.width = resolution.width;
+            row.height = resolution.height;
+            row.demo = demo;
+            row.stats = StatsOf(values);
+            row.lows = StatsOf(lows);
+            row.scoreCapped = capped;
+            const std::vector<size_t> far = Outliers(values);
+            if (!far.empty()) {
+                std::vector<double> rest;
+                for (size_t i = 0; i < values.size(); ++i) {
+                    if (std::find(far.begin(), far.end(), i) == far.end()) rest.push_back(values[i]);
+                }
+                for (size_t i : far) row.outlierRuns.push_back(runOfValue[i]);
+                row.meanWithoutOutliers = ExactMeanAndSpread(rest).mean;
+            }
+            row.drift = FallingDrift(values);
+            rows.push_back(std::move(row));
         }
     }
     return rows;

@@ -86,7 +86,10 @@ std::vector<record::DemoResult> AppendPassResults(sys::TextLines& logLines, cons
             const size_t mapLine = static_cast<size_t>(at);
             // A caption never equals a map name, so this block is not found again.
             lines[mapLine] = demo.reportCaption;
-            if (mapLine + 2 < lines.Count()) result.figure = lines[mapLine + 2];
+            if (mapLine + 2 < lines.Count()) {
+                result.rates = lines[mapLine + 1];
+                result.figure = lines[mapLine + 2];
+            }
         }
         if (result.figure) {
             report.Add(text::EscapeHtml(*result.figure) + kFigureSuffix);

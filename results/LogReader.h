@@ -1,7 +1,9 @@
 // Reading the game's frame-rate log after a pass into the report, and clearing the game's logs.
 //
-// The game leaves one block per demo run in its frame-rate log: the map's name on the first
-// line, the frame-rate figure two lines below it. A botmatch and a flyby on one map share the
+// The game leaves one block per demo run in its frame-rate log: the map's name, its lowest,
+// average and highest frame rate ("%f / %f / %f fps"), its score ("Score = %f") and a line on
+// low frame times or an empty line. The report takes the line two below the map's as the
+// figure, whatever it holds; the record takes that line and the one above it. A botmatch and a flyby on one map share the
 // map name; they stay apart because a used map line is overwritten by its caption, so the next
 // lookup finds the later block.
 #pragma once

@@ -92,23 +92,24 @@ TEST_F(RunVerb, RepeatsWholeBenchmarksPrintsEachEventAndWritesOneRecord) {
     const std::string expected =
         "Game: " + game.Root() + " (from --game)\n"
         "Run 1 of 3\n"
-        "  640x480 pass\n    Botmatch - Rankin: 61.50\n    Flyby - Rankin: 100\n  About 10 s left\n"
-        "  800x600 pass\n    Botmatch - Rankin: 61.50\n    Flyby - Rankin: 110\n  About 18 s left\n"
+        "  640x480 pass\n    Botmatch - Rankin: 61.50\n    Flyby - Rankin: 100.00\n  About 10 s left\n"
+        "  800x600 pass\n    Botmatch - Rankin: 61.50\n    Flyby - Rankin: 110.00\n  About 18 s left\n"
         "  Report: " + r + "result_14_35_07_.htm\n"
         "Run 2 of 3\n"
-        "  640x480 pass\n    Botmatch - Rankin: 61.50\n    Flyby - Rankin: 120\n  About 12 s left\n"
-        "  800x600 pass\n    Botmatch - Rankin: 61.50\n    Flyby - Rankin: 100\n  About 9 s left\n"
+        "  640x480 pass\n    Botmatch - Rankin: 61.50\n    Flyby - Rankin: 120.00\n  About 12 s left\n"
+        "  800x600 pass\n    Botmatch - Rankin: 61.50\n    Flyby - Rankin: 100.00\n  About 9 s left\n"
         "  Report: " + r + "result_14_35_16_.htm\n"
         "Run 3 of 3\n"
-        "  640x480 pass\n    Botmatch - Rankin: 61.50\n    Flyby - Rankin: 110\n  About 4 s left\n"
-        "  800x600 pass\n    Botmatch - Rankin: 61.50\n    Flyby - Rankin: 120\n"
+        "  640x480 pass\n    Botmatch - Rankin: 61.50\n    Flyby - Rankin: 110.00\n  About 4 s left\n"
+        "  800x600 pass\n    Botmatch - Rankin: 61.50\n    Flyby - Rankin: 120.00\n"
         "  Report: " + r + "result_14_35_26_.htm\n"
         "\n"
-        "Resolution  Demo               Mean fps +/- standard deviation (runs)\n"
-        "640x480     Botmatch - Rankin  61.50 +/- 0.00 (3)\n"
-        "640x480     Flyby - Rankin     110.00 +/- 10.00 (3)\n"
-        "800x600     Botmatch - Rankin  61.50 +/- 0.00 (3)\n"
-        "800x600     Flyby - Rankin     110.00 +/- 10.00 (3)\n"
+        // 110 -/+ t(0.975, 2) x 10 / sqrt 3 = 110 -/+ 4.3026527 x 5.7735 = 110 -/+ 24.84
+        "Resolution  Demo               Mean fps +/- standard deviation (runs, 95 % confidence interval)\n"
+        "640x480     Botmatch - Rankin  61.50 +/- 0.00 (3 runs, 95 % CI 61.50 to 61.50)\n"
+        "640x480     Flyby - Rankin     110.00 +/- 10.00 (3 runs, 95 % CI 85.16 to 134.84)\n"
+        "800x600     Botmatch - Rankin  61.50 +/- 0.00 (3 runs, 95 % CI 61.50 to 61.50)\n"
+        "800x600     Flyby - Rankin     110.00 +/- 10.00 (3 runs, 95 % CI 85.16 to 134.84)\n"
         "Record: " + r + "result_14_35_07_.json\n";
     EXPECT_EQ(env.out, expected) << test::FirstDifference(expected, env.out);
     EXPECT_EQ(env.err, "");
@@ -140,24 +141,85 @@ TEST_F(RunVerb, RepeatsWholeBenchmarksPrintsEachEventAndWritesOneRecord) {
     EXPECT_FALSE(test::Exists(settings::SettingsPath(env.services.exeFolder.Path())));
 }
 
+// The game's own block, end to end: the report shows its third line as ever; the console, the
+// record, its summary and the figures for programs take the game's average, its lowest and
+// highest frame rate and its score; a capped score is told.
+TEST_F(RunVerb, TheGamesOwnBlockGivesItsAverageLowestHighestAndScore) {
+    game.SetControl("[StandIn]\r\nRunTimeMs=0\r\n"
+                    "[StandIn:dm-rankin:botmatch]\r\nMin=12.345678\r\nAvg=45.678901\r\nMax=98.765432\r\nScore=54.3\r\n"
+                    "[StandIn:dm-rankin:flyby]\r\nMin=40.5\r\nAvg=108.86\r\nMax=230.1\r\nScore=79.2\r\n");
+    test::TempDir out;
+    ASSERT_EQ(Run({"--demos", "botmatch-rankin,flyby-rankin", "--resolutions", "640x480", "--repeat", "3", "--figures",
+                   out / "figures.txt"}),
+              cli::kExitOk)
+        << env.err;
+
+    EXPECT_NE(env.out.find("  640x480 pass\n    Botmatch - Rankin: 45.68 (lowest 12.35, highest 98.77), score 54.30\n"
+                           "    Flyby - Rankin: 108.86 (lowest 40.50, highest 230.10), score 79.20, capped by the game\n"),
+              std::string::npos)
+        << env.out;
+    const std::string summary =
+        "Resolution  Demo               Mean fps +/- standard deviation (runs, 95 % confidence interval)  Mean lowest fps\n"
+        "640x480     Botmatch - Rankin  45.68 +/- 0.00 (3 runs, 95 % CI 45.68 to 45.68)                   12.35\n"
+        "640x480     Flyby - Rankin     108.86 +/- 0.00 (3 runs, 95 % CI 108.86 to 108.86)                40.50\n"
+        "Flyby - Rankin at 640x480: the score is capped by the game at 80; the average is the frame rate to compare\n"
+        "Record: ";
+    EXPECT_NE(env.out.find(summary), std::string::npos) << env.out;
+
+    const std::string report = test::ReadBytes(Results() + "result_14_35_07_.htm");
+    EXPECT_NE(report.find("BotMatch - Rankin<br>\r\nScore = 54.300000 FPS<br><br>\r\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("Flyby - Rankin<br>\r\nScore = 79.200000 FPS<br><br>\r\n"), std::string::npos) << report;
+
+    const nlohmann::json record = Record();
+    const nlohmann::json& botmatch = record["runs"][2]["passes"][0]["results"][0];
+    EXPECT_EQ(botmatch["figure"], "Score = 54.300000");
+    EXPECT_EQ(botmatch["fps"], 45.678901);
+    EXPECT_EQ(botmatch["min_fps"], 12.345678);
+    EXPECT_EQ(botmatch["max_fps"], 98.765432);
+    EXPECT_EQ(botmatch["score"], 54.3);
+    EXPECT_EQ(botmatch["score_capped"], false);
+    EXPECT_EQ(record["runs"][0]["passes"][0]["results"][1]["score_capped"], true);
+    EXPECT_EQ(record["summary"][0]["mean"], 45.678901);
+    EXPECT_EQ(record["summary"][0]["stddev"], 0.0);
+    EXPECT_EQ(record["summary"][0]["min_fps_mean"], 12.345678);
+    EXPECT_EQ(record["summary"][1]["score_capped"], true);
+    EXPECT_EQ(test::ReadBytes(out / "figures.txt"),
+              "1 640x480 botmatch-rankin 45.678901\n1 640x480 flyby-rankin 108.86\n"
+              "2 640x480 botmatch-rankin 45.678901\n2 640x480 flyby-rankin 108.86\n"
+              "3 640x480 botmatch-rankin 45.678901\n3 640x480 flyby-rankin 108.86\n");
+}
+
 TEST_F(RunVerb, MaxRepeatAddsRunsWhileTheSpreadIsTooWide) {
     struct Case {
         const char* figures;
         std::vector<std::string> options;
         size_t runs;
         std::string extraRunLine;  // the first one, if any
+        std::string lastLine;      // the console's last line
+        bool targetMet;
+        int exitCode = cli::kExitOk;
     };
     // Each resolution's pass takes the next figure: the first two runs give 50, 75 at 640x480
     // and 100, 50 at 800x600 for "50,100,75".
     const Case cases[] = {
         // Spread 28 % and 47 %, and no better later: stops at the most.
         {"50,100,75", {"--repeat", "2", "--max-repeat", "4"}, 4,
-         "Run 3 (of at most 4): the spread of Flyby - Rankin at 800x600 is 47.1 %, above 3.5 %\n"},
+         "Run 3 (of at most 4): the spread of Flyby - Rankin at 800x600 is 47.1 %, above 3.5 %\n",
+         "The spread of Flyby - Rankin at 640x480 is 34.8 %, above the 3.5 % asked, after the 4 runs allowed.\n",
+         false},
         // 0.4 % and 0.7 %: within the default 3.5 %.
-        {"100,101,100.5", {"--repeat", "2", "--max-repeat", "4"}, 2, ""},
-        // ... but not within 0.5 %.
+        {"100,101,100.5", {"--repeat", "2", "--max-repeat", "4"}, 2, "", "", true},
+        // ... but not within 0.5 %, which the third run reaches (100, 100.5, 101: 0.50 % of 100.5) ...
         {"100,101,100.5", {"--repeat", "2", "--max-repeat", "3", "--max-rsd", "0.5"}, 3,
-         "Run 3 (of at most 3): the spread of Flyby - Rankin at 800x600 is 0.7 %, above 0.5 %\n"},
+         "Run 3 (of at most 3): the spread of Flyby - Rankin at 800x600 is 0.7 %, above 0.5 %\n", "", true},
+        // ... nor 0.3 %, which it does not: said at the end, and an exit code only when asked for.
+        {"100,101,100.5", {"--repeat", "2", "--max-repeat", "3", "--max-rsd", "0.3"}, 3,
+         "Run 3 (of at most 3): the spread of Flyby - Rankin at 800x600 is 0.7 %, above 0.3 %\n",
+         "The spread of Flyby - Rankin at 640x480 is 0.5 %, above the 0.3 % asked, after the 3 runs allowed.\n", false},
+        {"100,101,100.5", {"--repeat", "2", "--max-repeat", "3", "--max-rsd", "0.3", "--strict-rsd"}, 3,
+         "Run 3 (of at most 3): the spread of Flyby - Rankin at 800x600 is 0.7 %, above 0.3 %\n",
+         "The spread of Flyby - Rankin at 640x480 is 0.5 %, above the 0.3 % asked, after the 3 runs allowed.\n", false,
+         cli::kExitSomeNoFigure},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.figures);
@@ -168,11 +230,19 @@ TEST_F(RunVerb, MaxRepeatAddsRunsWhileTheSpreadIsTooWide) {
         std::vector<std::string> arguments = {"run", "--game", fresh.Root()};
         for (const std::string& a : TwoByTwo(c.options)) arguments.push_back(a);
 
-        EXPECT_EQ(cli::Run(arguments, e), cli::kExitOk) << e.err;
+        EXPECT_EQ(cli::Run(arguments, e), c.exitCode) << e.err;
 
         const nlohmann::json record =
             nlohmann::json::parse(test::ReadBytes(fresh.Root() + "Benchmark\\Results\\result_14_35_07_.json"));
         EXPECT_EQ(record["runs"].size(), c.runs);
+        const nlohmann::json& repeats = record["repeats"];
+        EXPECT_EQ(repeats["repeat"], 2);
+        EXPECT_EQ(repeats["max_repeat"], std::stoi(c.options[3]));
+        EXPECT_EQ(repeats["max_rsd"], c.options.size() > 4 ? std::stod(c.options[5]) : 3.5);
+        EXPECT_EQ(repeats["target_met"], c.targetMet);
+        EXPECT_TRUE(repeats["widest_rsd"].is_number());
+        const std::string tail = "Record: " + fresh.Root() + "Benchmark\\Results\\result_14_35_07_.json\n" + c.lastLine;
+        EXPECT_EQ(e.out.substr(e.out.size() - std::min(e.out.size(), tail.size())), tail);
         const size_t extra = e.out.find("Run 3 (");
         EXPECT_EQ(extra == std::string::npos ? std::string() : e.out.substr(extra, e.out.find('\n', extra) + 1 - extra),
                   c.extraRunLine);
@@ -289,6 +359,10 @@ TEST_F(RunVerb, BadUsageNamesTheOptionAndStartsNothing) {
          "1600x1200.\n"},
         {{"--repeat", "0"}, "--repeat: Value 0 not in range 1 to 1000\n"},
         {{"--repeat", "3", "--max-repeat", "2"}, "--max-repeat: 2 must be more than --repeat (3).\n"},
+        {{"--repeat", "3", "--max-rsd", "5"},
+         "--max-rsd needs --max-repeat: runs are added to reach a spread only up to --max-repeat, so without it the "
+         "target would be ignored.\n"},
+        {{"--strict-rsd"}, "--strict-rsd needs --max-repeat and a --max-rsd to hold runs to.\n"},
         {{"--renderer", "glide"}, "--renderer: there is no renderer \"glide\"; use direct3d, opengl or software.\n"},
         {{"--renderer", "software", "--detail", "minimum"},
          "--detail: the software renderer runs at maximum detail only, not \"minimum\".\n"},

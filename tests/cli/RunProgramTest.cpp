@@ -38,11 +38,11 @@ TEST(RunProgram, RepeatsThroughCmdAndWritesEachReportAndOneRecord) {
     EXPECT_EQ(f.exitCode, static_cast<unsigned long>(cli::kExitOk)) << f.err;
     EXPECT_EQ(f.err, "");
     const std::string table =
-        "\nResolution  Demo               Mean fps +/- standard deviation (runs)\n"
-        "640x480     Botmatch - Rankin  61.50 +/- 0.00 (3)\n"
-        "640x480     Flyby - Rankin     110.00 +/- 10.00 (3)\n"
-        "800x600     Botmatch - Rankin  61.50 +/- 0.00 (3)\n"
-        "800x600     Flyby - Rankin     110.00 +/- 10.00 (3)\n";
+        "\nResolution  Demo               Mean fps +/- standard deviation (runs, 95 % confidence interval)\n"
+        "640x480     Botmatch - Rankin  61.50 +/- 0.00 (3 runs, 95 % CI 61.50 to 61.50)\n"
+        "640x480     Flyby - Rankin     110.00 +/- 10.00 (3 runs, 95 % CI 85.16 to 134.84)\n"
+        "800x600     Botmatch - Rankin  61.50 +/- 0.00 (3 runs, 95 % CI 61.50 to 61.50)\n"
+        "800x600     Flyby - Rankin     110.00 +/- 10.00 (3 runs, 95 % CI 85.16 to 134.84)\n";
     EXPECT_NE(f.out.find(table), std::string::npos) << f.out;
 
     const std::string results = game.Root() + "Benchmark\\Results\\";

@@ -94,7 +94,8 @@ TEST_F(EndToEnd, TheReportAsEverAndARunRecordBesideIt) {
     for (char c : game.Root()) folder += c == '\\' ? std::string("\\\\") : std::string(1, c);
     const std::string time = "\"2004-06-15T14:35:07+02:00\"";
     const std::string result = R"({"demo":"Botmatch - Rankin","map":"dm-rankin","kind":"botmatch",)"
-                               R"("figure":"45.2 / 61.5 / 80.1 fps","fps":61.5,"reason":null})";
+                               R"("figure":"45.2 / 61.5 / 80.1 fps","fps":61.5,"min_fps":45.2,"max_fps":80.1,"score":null,)"
+                               R"("score_capped":null,"reason":null})";
     auto pass = [&](const char* name, int w, int h) {
         return std::string(R"({"resolution":")") + name + R"(","width":)" + std::to_string(w) + R"(,"height":)" +
                std::to_string(h) + R"(,"start":)" + time + R"(,"end":)" + time + R"(,"seconds":0.0,"results":[)" +
@@ -102,7 +103,10 @@ TEST_F(EndToEnd, TheReportAsEverAndARunRecordBesideIt) {
     };
     auto summary = [](const char* name) {
         return std::string(R"({"resolution":")") + name +
-               R"(","demo":"Botmatch - Rankin","n":1,"mean":61.5,"stddev":null,"min":61.5,"max":61.5})";
+               R"(","demo":"Botmatch - Rankin","n":1,"mean":61.5,"stddev":null,"min":61.5,"max":61.5,)"
+               R"("ci95_low":null,"ci95_high":null,"min_fps_n":1,"min_fps_mean":45.2,"min_fps_ci95_low":null,)"
+               R"("min_fps_ci95_high":null,"outlier_runs":[],"mean_without_outliers":null,"drift":null,)"
+               R"("score_capped":false})";
     };
     const std::string expectedRecord =
         R"({"format":"framewright-run","version":1,"tool":{"name":"Framewright","version":")" +
@@ -110,7 +114,7 @@ TEST_F(EndToEnd, TheReportAsEverAndARunRecordBesideIt) {
         time + R"(,"ended":)" + time + R"(,"outcome":"complete","settings":{"renderer":"Direct3D",)" +
         R"("detail":"Maximum Details","custom_ini":null,"bot_count":32,"demos":["Botmatch - Rankin"],)" +
         R"("resolutions":["800x600","1600x1200"]},"game":{"folder":")" + folder + R"(","version":"1.2.3.4"},)" +
-        R"("runs":[{"started":)" + time + R"(,"ended":)" + time + R"(,"stopped":null,"passes":[)" +
+        R"("repeats":null,"runs":[{"started":)" + time + R"(,"ended":)" + time + R"(,"stopped":null,"passes":[)" +
         pass("800x600", 800, 600) + "," + pass("1600x1200", 1600, 1200) + R"(]}],"summary":[)" + summary("800x600") +
         "," + summary("1600x1200") + "]}";
     EXPECT_EQ(record.dump(), expectedRecord) << test::FirstDifference(expectedRecord, record.dump());
@@ -130,7 +134,7 @@ TEST_F(EndToEnd, TheReportAsEverAndARunRecordBesideIt) {
     }
 
     const std::string row = "2004-06-15T14:35:07+02:00,Direct3D,Maximum Details,%s,Botmatch - Rankin,dm-rankin,botmatch,"
-                            "45.2 / 61.5 / 80.1 fps,61.5\r\n";
+                            "45.2 / 61.5 / 80.1 fps,61.5,45.2,80.1,\r\n";
     auto rowAt = [&](const char* resolution) {
         std::string r = row;
         return r.replace(r.find("%s"), 2, resolution);

@@ -1,6 +1,6 @@
 // A benchmark with every kind of result, as the window would have gathered it: Rankin's
-// botmatch and Torlan's flyby at 800 x 600 and 1600 x 1200; Rankin logs "min / avg / max" and
-// a plain number, Torlan nothing and then a figure that is no number.
+// botmatch and Torlan's flyby at 800 x 600 and 1600 x 1200; Rankin logs "min / avg / max" as its
+// figure and then the game's own block, Torlan nothing and then a figure that is no number.
 #pragma once
 
 #include "record/Benchmark.h"
@@ -22,12 +22,13 @@ inline record::Benchmark SampleBenchmark() {
     low.resolution = 1;
     low.start = at(14, 35, 9);
     low.end = at(14, 37, 41, 250);
-    low.results = {{3, std::string("45.2 / 61.5 / 80.1 fps"), ""}, {9, std::nullopt, "no result logged by the game"}};
+    low.results = {{3, std::string("45.2 / 61.5 / 80.1 fps"), "", std::nullopt}, {9, std::nullopt, "no result logged by the game", std::nullopt}};
     record::Pass high;
     high.resolution = 4;
     high.start = at(14, 37, 47);
     high.end = at(14, 40, 20, 500);
-    high.results = {{3, std::string("52.75"), ""}, {9, std::string("n/a, \"crashed\""), ""}};
+    high.results = {{3, std::string("Score = 44.100000"), "", std::string("20.125000 / 52.750000 / 101.500000 fps")},
+                    {9, std::string("n/a, \"crashed\""), "", std::nullopt}};
     b.passes = {low, high};
 
     b.system.processor = "Example CPU @ 3.00GHz";

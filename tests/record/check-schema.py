@@ -75,6 +75,12 @@ cases = [
     ("a spread of one run written 0", changed(set_(["summary", 0, "stddev"], 0.0)), USABLE),
     ("only what a reader needs", '{"format": "framewright-run", "version": 1, "runs": []}', USABLE),
     ("fps as text", changed(set_(["runs", 0, "passes", 0, "results", 0, "fps"], "61.5")), REFUSED),
+    ("no lowest, highest or score", changed(lambda r: [first_result(r).pop(k) for k in
+                                                       ("min_fps", "max_fps", "score", "score_capped")]), USABLE),
+    ("the lowest as text", changed(set_(["runs", 0, "passes", 0, "results", 0, "min_fps"], "45.2")), REFUSED),
+    ("the highest as a list", changed(set_(["runs", 0, "passes", 0, "results", 0, "max_fps"], [80.1])), REFUSED),
+    ("a score as text", changed(set_(["runs", 0, "passes", 0, "results", 0, "score"], "Score = 44.1")), REFUSED),
+    ("a capped score as 1", changed(set_(["runs", 0, "passes", 0, "results", 0, "score_capped"], 1)), REFUSED),
     ("bots as text", changed(set_(["settings", "bot_count"], "32")), REFUSED),
     ("bots a fraction", changed(set_(["settings", "bot_count"], 32.5)), REFUSED),
     ("renderer null", changed(set_(["settings", "renderer"], None)), REFUSED),

@@ -68,7 +68,7 @@ TEST(RunRecordFiles, BesideTheReportUnderItsStemAndNeverOverAnEarlierOne) {
         EXPECT_EQ(f.Saved(), std::vector<std::string>{stem + ".htm"});
         EXPECT_EQ(test::ReadBytes(stem + ".htm"), f.State().ReportLines.Text());
         EXPECT_EQ(test::ReadBytes(stem + ".json").rfind("{\n  \"format\": \"framewright-run\",", 0), 0u);
-        EXPECT_EQ(test::ReadBytes(stem + ".csv").rfind("started,renderer,detail,resolution,demo,map,kind,figure,fps\r\n", 0), 0u);
+        EXPECT_EQ(test::ReadBytes(stem + ".csv").rfind("started,renderer,detail,resolution,demo,map,kind,figure,fps,min_fps,max_fps,score\r\n", 0), 0u);
         for (const std::string& name : c.files) EXPECT_EQ(test::ReadBytes(f.Results() + name), "earlier");
         EXPECT_TRUE(f.Messages().empty());
     }

@@ -20,7 +20,10 @@ using ::testing::Not;
 
 const std::string kMaxIni = R"(ini=..\\Benchmark\\Stuff\\MaxDetail.ini)";
 const std::string kMaxUserIni = R"(Userini=..\\Benchmark\\Stuff\\MaxDetailUser.ini)";
-const std::string kFigurePattern = "\\d+\\.\\d\\d";  // gtest's simple regular expressions
+// gtest's simple regular expressions: the game's "%f / %f / %f fps" and "Score = %f".
+const std::string kSix = "\\d+\\.\\d\\d\\d\\d\\d\\d";
+const std::string kRatesPattern = kSix + " / " + kSix + " / " + kSix + " fps";
+const std::string kScorePattern = "Score = " + kSix;
 
 std::string BotmatchLine(const std::string& map, const std::string& ini = kMaxIni,
                          const std::string& userIni = kMaxUserIni) {
@@ -43,9 +46,12 @@ std::string AsGiven(std::string line) {
     return line;
 }
 
-double LastFigure(const StandInGame& game) {
+// The average of the last block: the middle one of its "min / avg / max fps".
+double LastAverage(const StandInGame& game) {
     auto lines = game.FrameRateLogLines();
-    return lines.empty() ? -1.0 : std::strtod(lines.back().c_str(), nullptr);
+    if (lines.size() < 4) return -1.0;
+    const std::string& rates = lines[lines.size() - 3];
+    return std::strtod(rates.c_str() + rates.find('/') + 1, nullptr);
 }
 
 TEST(StandInBatch, RunsEachLineToItsEndInOrderWithOneBlockPerRun) {
@@ -64,11 +70,12 @@ TEST(StandInBatch, RunsEachLineToItsEndInOrderWithOneBlockPerRun) {
     std::string log = game.FrameRateLog();
     EXPECT_EQ(log.find('\n'), log.find("\r\n") + 1) << "lines end in CR LF";
     EXPECT_THAT(game.FrameRateLogLines(),
-                ElementsAre("ctf-bridgeoffate", "Stand-in botmatch, 32 bots, 1280x1024, OpenGL, textures UltraHigh, "
-                                                "draw distance 1.000000",
-                            MatchesRegex(kFigurePattern), "dm-rankin",
-                            "Stand-in flyby, 1280x1024, OpenGL, textures UltraHigh, draw distance 1.000000",
-                            MatchesRegex(kFigurePattern)));
+                ElementsAre("ctf-bridgeoffate", MatchesRegex(kRatesPattern), MatchesRegex(kScorePattern), "",
+                            "dm-rankin", MatchesRegex(kRatesPattern), MatchesRegex(kScorePattern), ""));
+    const std::string messages = ReadBytes(game.BenchmarkDir() + "benchmark.log");
+    EXPECT_THAT(messages, HasSubstr("Stand-in botmatch, 32 bots, 1280x1024, OpenGL, textures UltraHigh, "
+                                    "draw distance 1.000000"));
+    EXPECT_THAT(messages, HasSubstr("Stand-in flyby, 1280x1024, OpenGL, textures UltraHigh, draw distance 1.000000"));
     EXPECT_TRUE(Exists(game.BenchmarkDir() + "benchmark.log"));
 
     auto record = game.RunRecord();
@@ -128,9 +135,10 @@ TEST(StandInCommandLine, ReadsTheIniFileEachFormNames) {
         EXPECT_THAT(record[0], HasSubstr("| cmd=" + c.line));
         auto log = game.FrameRateLogLines();
         if (!c.loggedMap.empty()) {
-            ASSERT_EQ(log.size(), 3u);
+            ASSERT_EQ(log.size(), 4u);
             EXPECT_EQ(log[0], c.loggedMap);
-            EXPECT_THAT(log[2], MatchesRegex(kFigurePattern));
+            EXPECT_THAT(log[1], MatchesRegex(kRatesPattern));
+            EXPECT_THAT(log[2], MatchesRegex(kScorePattern));
         } else {
             EXPECT_TRUE(log.empty());
         }
@@ -153,7 +161,7 @@ TEST(StandInFigure, FollowsTheSettingsTheGameWasGiven) {
                    StandInGameIni(s.renderDevice, s.width, s.height, s.textures, s.drawDistance));
         game.SetControl("[StandIn]\r\nRunTimeMs=0\r\n");
         EXPECT_EQ(game.RunLine(AsGiven(s.flyby ? FlybyLine("ctf-bridgeoffate") : BotmatchLine("ctf-bridgeoffate"))), 0u);
-        return LastFigure(game);
+        return LastAverage(game);
     };
     const Setting base;
     const double baseFigure = figureFor(base);
@@ -233,6 +241,35 @@ TEST(StandInControl, FiguresAreTakenInTurnPerMapAndKind) {
     EXPECT_THAT(game.RunValues("figure"), ElementsAre("50", "1.00", "60", "70", "50"));
 }
 
+// The block as the game writes it: the map, "%f / %f / %f fps", "Score = %f", the low-frame-time
+// line or an empty one, CR LF after each; the numbers as the control file sets them.
+TEST(StandInControl, WritesTheGamesOwnBlock) {
+    StandInGame game;
+    game.SetControl("[StandIn]\r\nRunTimeMs=0\r\n"
+                    "[StandIn:dm-rankin]\r\nMin=12.345678\r\nAvg=45.678901\r\nMax=98.765432\r\nScore=54.3\r\n"
+                    "[StandIn:ons-torlan]\r\nMin=20.5\r\nAvg=83.25\r\nMax=160\r\nScore=79.6\r\n"
+                    "LowLine=low frame times: 3 frames over 100 ms\r\n");
+    EXPECT_EQ(game.RunLine(AsGiven(BotmatchLine("dm-rankin"))), 0u);
+    EXPECT_EQ(game.RunLine(AsGiven(FlybyLine("ons-torlan"))), 0u);
+    const std::string gold = ReadBytes(DataFile("standin\\game-block.log"));
+    ASSERT_FALSE(gold.empty());
+    EXPECT_EQ(FirstDifference(gold, game.FrameRateLog()), "");
+    EXPECT_THAT(game.RunValues("figure"), ElementsAre("Score = 54.300000", "Score = 79.600000"));
+}
+
+// A figure given with the game's numbers takes the third line of the game's block; given alone,
+// it makes the older three-line block.
+TEST(StandInControl, AGivenFigureIsTheThirdLine) {
+    StandInGame game;
+    game.SetControl("[StandIn]\r\nRunTimeMs=0\r\n[StandIn:dm-rankin:botmatch]\r\nFigure=57.31\r\n"
+                    "[StandIn:dm-rankin:flyby]\r\nFigure=\"odd line\"\r\nAvg=99\r\n");
+    EXPECT_EQ(game.RunLine(AsGiven(BotmatchLine("dm-rankin"))), 0u);
+    EXPECT_EQ(game.RunLine(AsGiven(FlybyLine("dm-rankin"))), 0u);
+    EXPECT_THAT(game.FrameRateLogLines(),
+                ElementsAre("dm-rankin", HasSubstr("Stand-in botmatch"), "57.31", "dm-rankin",
+                            MatchesRegex(kSix + " / 99.000000 / " + kSix + " fps"), "odd line", ""));
+}
+
 TEST(StandInControl, RewritesOnlyTheWidthInItsIniFile) {
     StandInGame game;
     const std::string before = "; own comment\r\n[WinDrv.WindowsClient]\r\nTextureDetailWorld=High\r\n"
@@ -246,7 +283,8 @@ TEST(StandInControl, RewritesOnlyTheWidthInItsIniFile) {
     std::string expected = before;
     expected.replace(expected.find(" 1024"), 5, "640");
     EXPECT_EQ(FirstDifference(expected, ReadBytes(game.StuffDir() + "MaxDetail.ini")), "");
-    EXPECT_THAT(game.FrameRateLogLines(), ElementsAre("dm-rankin", HasSubstr("1024x768"), MatchesRegex(kFigurePattern)))
+    EXPECT_THAT(game.FrameRateLogLines(), ElementsAre("dm-rankin", MatchesRegex(kRatesPattern), MatchesRegex(kScorePattern), ""));
+    EXPECT_THAT(ReadBytes(game.BenchmarkDir() + "benchmark.log"), HasSubstr("1024x768"))
         << "the run itself used the width it found";
 }
 
@@ -313,7 +351,7 @@ TEST(StandInControl, RunTimeDelaysTheEndAndHangNeverEnds) {
     Running slow = start(AsGiven(FlybyLine("dm-rankin")));
     EXPECT_EQ(WaitForSingleObject(slow.process.get(), 300), static_cast<DWORD>(WAIT_TIMEOUT));
     ASSERT_EQ(WaitForSingleObject(slow.process.get(), 60000), static_cast<DWORD>(WAIT_OBJECT_0));
-    EXPECT_EQ(game.FrameRateLogLines().size(), 3u);
+    EXPECT_EQ(game.FrameRateLogLines().size(), 4u);
 
     game.SetControl("[StandIn]\r\nRunTimeMs=0\r\nHang=1\r\n");
     Running hung = start(AsGiven(FlybyLine("br-colossus")));
@@ -323,7 +361,7 @@ TEST(StandInControl, RunTimeDelaysTheEndAndHangNeverEnds) {
     EXPECT_FALSE(HasVisibleWindow(hung.id));
     TerminateProcess(hung.process.get(), 1);
     WaitForSingleObject(hung.process.get(), 10000);
-    EXPECT_EQ(game.FrameRateLogLines().size(), 3u) << "the hanging run logged nothing";
+    EXPECT_EQ(game.FrameRateLogLines().size(), 4u) << "the hanging run logged nothing";
 }
 
 }  // namespace

@@ -29,11 +29,12 @@ printf '%s\r\n' '..\System\ut2004.exe dm-rankin?game=engine.gameinfo exec=..\Ben
   >"$game/System/framewright.bat"
 (cd "$game/System" && wine cmd /c framewright.bat </dev/null >/dev/null 2>&1) || fail "the batch run failed"
 log=$(tr -d '\r' <"$game/Benchmark/lowframerate.log" 2>/dev/null)
-expected=$'dm-rankin\nStand-in flyby, 1024x768, Direct3D, textures High, draw distance 0.800000'
 case "$log" in
-  "$expected"$'\n'[0-9]*.[0-9][0-9]) ;;
+  dm-rankin$'\n'[0-9]*.[0-9]*' / '[0-9]*.[0-9]*' / '[0-9]*.[0-9]*' fps'$'\n''Score = '[0-9]*.[0-9]*) ;;
   *) fail "lowframerate.log holds: $log" ;;
 esac
+grep -q 'Stand-in flyby, 1024x768, Direct3D, textures High, draw distance 0.800000' "$game/Benchmark/benchmark.log" ||
+  fail "the run did not tell the settings it read: $(cat "$game/Benchmark/benchmark.log")"
 
 # A second install keeps what the passes wrote into the game's own configuration.
 sed -i 's/^FullscreenViewportX=1024/FullscreenViewportX=1600/' "$game/System/UT2004.ini"

@@ -1,6 +1,7 @@
 #include "ControlFile.h"
 
 #include <climits>
+#include <cstdlib>
 #include <vector>
 
 #include "CommandLine.h"
@@ -75,6 +76,19 @@ RunControl ReadRunControl(const std::string& content, const std::string& map, Ru
             start = comma + 1;
         }
     }
+    auto rate = [&chain](const char* key) -> std::optional<double> {
+        const auto v = chain.Find(key);
+        if (!v) return std::nullopt;
+        char* end = nullptr;
+        const double d = std::strtod(v->c_str(), &end);
+        if (end == v->c_str()) return std::nullopt;
+        return d;
+    };
+    control.minFps = rate("Min");
+    control.avgFps = rate("Avg");
+    control.maxFps = rate("Max");
+    control.score = rate("Score");
+    control.lowLine = chain.Find("LowLine");
     control.noBlock = chain.Switch("NoBlock");
     if (auto v = chain.Find("ExitCode"); v && ParseWholeNumber(*v, number) && number >= INT_MIN && number <= INT_MAX) {
         control.exitCode = static_cast<int>(number);

@@ -8,6 +8,10 @@
 //   Figures=50,60,70    figure lines taken in turn: a map's n-th run of its kind (counted in
 //                       the run record) takes the n-th, from the first again after the last;
 //                       before Figure
+//   Min=12.5 Avg=45.6 Max=98.7 Score=44.1
+//                       the game's numbers, as its block writes them ("%f"); each one not given
+//                       is made up as without the control file
+//   LowLine=text        the block's last line (the game's low-frame-time line); empty by default
 //   NoBlock=1           write no block into lowframerate.log
 //   ExitCode=3          exit with this code (the block is still written unless NoBlock)
 //   Hang=1              never end: wait until killed, before the block would be written
@@ -19,6 +23,10 @@
 // Sections "[StandIn:<map>]" and "[StandIn:<map>:botmatch]" / "[StandIn:<map>:flyby]" hold the
 // same keys for runs of one map, or of one kind of run on it; the most specific section that
 // has a key wins. Switches take 1, true or yes.
+//
+// The block is the game's own (map, "%f / %f / %f fps", "Score = %f", the low-frame-time line)
+// unless Figure or Figures is given without any of Min, Avg, Max and Score: then it is the older
+// three-line form (map, a description, the figure line), for tests of logs the game never writes.
 #pragma once
 
 #include <optional>
@@ -36,6 +44,8 @@ struct RunControl {
     unsigned runTimeMs = kDefaultRunTimeMs;
     std::optional<std::string> figure;
     std::vector<std::string> figures;
+    std::optional<double> minFps, avgFps, maxFps, score;
+    std::optional<std::string> lowLine;
     bool noBlock = false;
     int exitCode = 0;
     bool hang = false;

@@ -103,9 +103,25 @@ double FrameRate(const std::string& map, RunKind kind, int bots, const RenderSet
     return std::max(rate, 0.5);
 }
 
-std::string FigureText(double frameRate) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", frameRate);
+GameRates RatesAround(double frameRate) {
+    GameRates r;
+    r.avg = std::round(frameRate * 100) / 100;
+    r.min = std::round(r.avg * 45) / 100;
+    r.max = std::round(r.avg * 210) / 100;
+    // Frames faster than the cap count as capped ones, so a fast run scores just under 80.
+    r.score = std::round(std::min(r.avg, 80.0) * 99) / 100;
+    return r;
+}
+
+std::string RatesLine(const GameRates& rates) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%f / %f / %f fps", rates.min, rates.avg, rates.max);
+    return text;
+}
+
+std::string ScoreLine(double score) {
+    char text[48];
+    std::snprintf(text, sizeof text, "Score = %f", score);
     return text;
 }
 

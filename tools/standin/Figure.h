@@ -23,7 +23,19 @@ std::string RendererName(const std::string& renderDevice);
 
 double FrameRate(const std::string& map, RunKind kind, int bots, const RenderSettings& settings);
 
-// The figure as the log carries it: two decimals, a point as separator.
-std::string FigureText(double frameRate);
+// What the game's block says of a run: its lowest, average and highest frame rate, and its
+// score, which counts each frame at no less than 1000/80 ms and so never exceeds 80.
+struct GameRates {
+    double min = 0;
+    double avg = 0;
+    double max = 0;
+    double score = 0;
+};
+// Made up around a frame rate: the average is the frame rate to two decimals.
+GameRates RatesAround(double frameRate);
+
+// The block's second and third lines as the game prints them: "%f / %f / %f fps", "Score = %f".
+std::string RatesLine(const GameRates& rates);
+std::string ScoreLine(double score);
 
 }  // namespace fw::standin

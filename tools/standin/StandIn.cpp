@@ -1,6 +1,6 @@
 // UT2004.exe STAND-IN: test and demo equipment, not the game. It renders nothing. It plays the
 // game's side of a benchmark run: it reads the command line a launch script gives it and the
-// ini= file it names, appends a block (map, description, made-up frame rate) to
+// ini= file it names, appends the game's block (map, made-up frame rates, score) to
 // ..\Benchmark\lowframerate.log, writes ..\Benchmark\benchmark.log, and ends by itself.
 // Paths are relative to its working folder, the game's System folder.
 //
@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "CommandLine.h"
@@ -146,9 +147,16 @@ int Run() {
     std::string controlText;
     ReadWholeFile(kControlFile, controlText);  // no control file: defaults
     RunControl control = ReadRunControl(controlText, command.map, kind);
-    std::string figure = control.figure ? *control.figure
-                                        : FigureText(FrameRate(command.map, kind, bots, ini.settings));
-    if (!control.figures.empty()) figure = FigureInTurn(control.figures, EarlierRuns(command.map, kind));
+    GameRates rates = RatesAround(FrameRate(command.map, kind, bots, ini.settings));
+    if (control.minFps) rates.min = *control.minFps;
+    if (control.avgFps) rates.avg = *control.avgFps;
+    if (control.maxFps) rates.max = *control.maxFps;
+    if (control.score) rates.score = *control.score;
+    std::optional<std::string> givenFigure = control.figure;
+    if (!control.figures.empty()) givenFigure = FigureInTurn(control.figures, EarlierRuns(command.map, kind));
+    // A figure given alone asks for the older block, whose third line is the only figure.
+    const bool gameBlock = !givenFigure || control.minFps || control.avgFps || control.maxFps || control.score;
+    const std::string figure = givenFigure ? *givenFigure : ScoreLine(rates.score);
 
     AppendToFile(kRunRecord, RunRecordLine(command, kind, bots, ini, figure, commandLine));
     Say("run of \"" + command.map + "\": " + Description(kind, bots, ini) + ".");
@@ -184,7 +192,12 @@ int Run() {
     } else if (control.noBlock) {
         Say("no frame rate logged, as standin.ini asks.");
     } else {
-        std::string block = command.map + "\r\n" + Description(kind, bots, ini) + "\r\n" + figure + "\r\n";
+        std::string block = command.map + "\r\n";
+        if (gameBlock) {
+            block += RatesLine(rates) + "\r\n" + figure + "\r\n" + control.lowLine.value_or("") + "\r\n";
+        } else {
+            block += Description(kind, bots, ini) + "\r\n" + figure + "\r\n";
+        }
         std::string error = AppendToFile(kFrameRateLog, block);
         if (!error.empty()) {
             Say(std::string("cannot write ") + kFrameRateLog + ": " + error);
