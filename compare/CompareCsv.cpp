@@ -17,7 +17,7 @@ std::string CompareCsvText(const std::vector<LoadedRecord>& records) {
     }
     std::string csv = "label,file,started";
     for (const Fact* fact : machine) csv += std::string(",") + fact->key;
-    csv += ",renderer,detail,resolution,demo,runs,mean,stddev,min,max\r\n";
+    csv += std::string(",renderer,detail,resolution,demo,") + kFiguresColumns + "\r\n";
 
     const std::vector<std::string> labels = Labels(records);
     for (size_t i = 0; i < records.size(); ++i) {
@@ -32,7 +32,9 @@ std::string CompareCsvText(const std::vector<LoadedRecord>& records) {
             auto number = [](bool known, double value) { return known ? record::NumberText(value) : std::string(); };
             csv += lead + "," + record::CsvTextCell(row.resolution) + "," + record::CsvTextCell(row.demo) + "," +
                    std::to_string(s.n) + "," + number(s.n > 0, s.mean) + "," + number(s.n > 1, s.stddev) + "," +
-                   number(s.n > 0, s.min) + "," + number(s.n > 0, s.max) + "\r\n";
+                   record::OptionalNumberText(s.ciLow) + "," + record::OptionalNumberText(s.ciHigh) + "," +
+                   number(s.n > 0, s.min) + "," + number(s.n > 0, s.max) + "," + number(row.lows.n > 0, row.lows.mean) +
+                   "\r\n";
         }
     }
     return csv;

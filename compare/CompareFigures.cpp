@@ -31,7 +31,10 @@ std::vector<ResolutionFigures> CompareFigures(const std::vector<LoadedRecord>& r
         for (DemoRow& d : f.rows) {
             for (size_t i = 0; i < summaries.size(); ++i) {
                 for (const record::SummaryRow& row : summaries[i]) {
-                    if (row.resolution == f.resolution && row.demo == d.demo) d.cells[i].stats = row.stats;
+                    if (row.resolution == f.resolution && row.demo == d.demo) {
+                        d.cells[i].stats = row.stats;
+                        d.cells[i].row = row;
+                    }
                 }
             }
             const record::Stats& base = d.cells[0].stats;
@@ -39,6 +42,7 @@ std::vector<ResolutionFigures> CompareFigures(const std::vector<LoadedRecord>& r
                 const record::Stats& s = d.cells[i].stats;
                 if (base.n > 0 && base.mean > 0 && s.n > 0) {
                     d.cells[i].changePercent = (s.mean - base.mean) / base.mean * 100.0;
+                    d.cells[i].difference = DifferenceOf(base.AsEstimate(), s.AsEstimate());
                 }
             }
         }
@@ -46,9 +50,18 @@ std::vector<ResolutionFigures> CompareFigures(const std::vector<LoadedRecord>& r
     return figures;
 }
 
+Difference DifferenceOf(const record::Estimate& a, const record::Estimate& b) {
+    const std::optional<double> p = record::WelchP(a, b);
+    if (!p) return Difference::kSpreadUnknown;
+    return *p < record::kSignificance ? Difference::kReal : Difference::kWithinNoise;
+}
+
 Overall OverallFigures(const ResolutionFigures& figures, size_t records) {
     Overall overall;
     overall.means.resize(records);
+    overall.logs.resize(records);
+    overall.ciLow.resize(records);
+    overall.ciHigh.resize(records);
     std::vector<bool> present(records, false);
     for (const DemoRow& row : figures.rows) {
         for (size_t i = 0; i < records && i < row.cells.size(); ++i) {
@@ -78,6 +91,25 @@ Overall OverallFigures(const ResolutionFigures& figures, size_t records) {
             else logs += std::log(mean);
         }
         overall.means[i] = zero ? 0.0 : std::exp(logs / static_cast<double>(common.size()));
+        if (zero) continue;
+        // The log of a mean varies as its relative variance; the demos' are independent.
+        const double k = static_cast<double>(common.size());
+        double variance = 0;
+        double fourth = 0;
+        bool spread = true;
+        for (const DemoRow* row : common) {
+            const record::Stats& s = row->cells[i].stats;
+            if (s.n < 2) spread = false;
+            const double v = s.n > 1 ? s.stddev * s.stddev / static_cast<double>(s.n) / (s.mean * s.mean) / (k * k) : 0;
+            variance += v;
+            if (s.n > 1) fourth += v * v / static_cast<double>(s.n - 1);
+        }
+        const double df = !spread ? 0.0 : fourth > 0 ? variance * variance / fourth : 1e9;
+        overall.logs[i] = record::Estimate{logs / k, variance, df};
+        if (const std::optional<double> half = record::HalfInterval(*overall.logs[i])) {
+            overall.ciLow[i] = std::exp(logs / k - *half);
+            overall.ciHigh[i] = std::exp(logs / k + *half);
+        }
     }
     return overall;
 }

@@ -17,10 +17,22 @@ struct LoadedRecord {
     std::string label;  // what the page calls it, set by hand; empty: a label made from its facts (Labels.h)
 };
 
+// What a change against the first record is worth, by Welch's test at 5 % on the two means.
+enum class Difference {
+    kReal,           // the intervals tell the two apart
+    kWithinNoise,    // they do not
+    kSpreadUnknown,  // one of them is a single run: no spread to test against
+};
+
 struct Cell {
     record::Stats stats;                 // n == 0: no result for this demo in this record
     std::optional<double> changePercent;  // against the first record, when both have a mean
+    Difference difference = Difference::kSpreadUnknown;  // with a change
+    record::SummaryRow row;               // the rest of the record's summary: lows, outliers, drift
 };
+
+// Whether two means differ beyond their noise; kSpreadUnknown when either is a single run.
+Difference DifferenceOf(const record::Estimate& a, const record::Estimate& b);
 
 struct DemoRow {
     std::string demo;
@@ -44,6 +56,11 @@ std::vector<ResolutionFigures> CompareFigures(const std::vector<LoadedRecord>& r
 struct Overall {
     std::vector<std::string> demos;            // the demos it is over, in the figures' order; empty: none
     std::vector<std::optional<double>> means;  // per record, in the records' order
+    // Per record, the mean of the logarithms with its variance (from each demo's variance of the
+    // mean over its squared mean) and Welch-Satterthwaite degrees of freedom; df 0 when some demo
+    // is a single run. Its interval is exp(log -/+ t x sqrt(variance)).
+    std::vector<std::optional<record::Estimate>> logs;
+    std::vector<std::optional<double>> ciLow, ciHigh;
 };
 Overall OverallFigures(const ResolutionFigures& figures, size_t records);
 

@@ -44,6 +44,9 @@ thead th { border-bottom: 2px solid #ccc; font-weight: 600; }
 table.figures td.fps, table.figures td.change { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
 td.change.up { color: #1a7f37; }
 td.change.down { color: #b42318; }
+td.change.noise, td.change.same, td.change.unknown { color: #555; }
+table.figures td.low { text-align: right; font-variant-numeric: tabular-nums; color: #555; }
+ul.marks { color: #b45309; font-size: 13px; margin: 0 0 12px; }
 td.none { color: #999; text-align: right; }
 table.facts th[scope=row] { font-weight: normal; color: #555; white-space: nowrap; }
 table.facts tr.group th { padding-top: 12px; font-weight: 600; color: #222; border-bottom: 2px solid #ccc; }
@@ -60,6 +63,8 @@ svg.ranking .bar { fill: #0072b2; }
 svg.ranking.overall .bar { fill: #d55e00; }
 svg.ranking .cross line { stroke: #888; stroke-width: 2; }
 svg.ranking .none { fill: #888; font-size: 11px; }
+svg.ranking .rank { font-size: 12px; fill: #555; }
+svg.ranking line.low { stroke: #111; stroke-width: 2.5; }
 h3 { font-size: 15px; margin: 16px 0 2px; }
 p.over { color: #555; margin: 0 0 4px; font-size: 13px; }
 p.passed { color: #b45309; }
@@ -102,10 +107,76 @@ void AppendRecordList(std::string& page, const std::vector<LoadedRecord>& record
     page += "</ol>\n";
 }
 
+bool HasLows(const ResolutionFigures& f) {
+    for (const DemoRow& row : f.rows) {
+        for (const Cell& c : row.cells) {
+            if (c.row.lows.n > 0) return true;
+        }
+    }
+    return false;
+}
+
+// "55.70 ± 0.85 (2 runs, 95 % CI 48.06 to 63.34)", "61.50 (one run: spread unknown)"
+std::string MeanCell(const record::Stats& s) {
+    std::string fps = text::Fixed(s.mean, 2);
+    if (s.n == 1) return fps + " <span class=\"muted\">(one run: spread unknown)</span>";
+    fps += " " + std::string(kPlusMinus) + " " + text::Fixed(s.stddev, 2) + " <span class=\"muted\">(" +
+           std::to_string(s.n) + " runs";
+    if (s.ciLow && s.ciHigh) fps += ", 95 % CI " + text::Fixed(*s.ciLow, 2) + " to " + text::Fixed(*s.ciHigh, 2);
+    return fps + ")</span>";
+}
+
+std::string ChangeCell(const Cell& c) {
+    if (!c.changePercent) return "<td class=\"change\"></td>";
+    const std::string change = PercentChange(*c.changePercent);
+    if (change == kNoChangeText) return "<td class=\"change same\">" + change + "</td>";
+    switch (c.difference) {
+        case Difference::kReal:
+            return std::string("<td class=\"change ") + (*c.changePercent > 0 ? "up" : "down") + "\">" + change + "</td>";
+        case Difference::kWithinNoise:
+            return "<td class=\"change noise\">" + change + " <span class=\"muted\">within noise</span></td>";
+        case Difference::kSpreadUnknown:
+            break;
+    }
+    return "<td class=\"change unknown\">" + change + " <span class=\"muted\">spread unknown</span></td>";
+}
+
+// What the summary marks about a record's figures: a fall run after run, outliers, a capped score.
+std::vector<std::string> Marks(const record::SummaryRow& row) {
+    std::vector<std::string> marks;
+    if (row.drift) {
+        marks.push_back("falls from " + text::Fixed(row.drift->from, 1) + " to " + text::Fixed(row.drift->to, 1) +
+                        " over " + std::to_string(row.drift->runs) + " runs: heat or throttling?");
+    }
+    if (!row.outlierRuns.empty() && row.meanWithoutOutliers) {
+        std::string runs;
+        for (size_t run : row.outlierRuns) runs += (runs.empty() ? "" : ", ") + std::to_string(run);
+        marks.push_back(std::string(row.outlierRuns.size() == 1 ? "run " : "runs ") + runs +
+                        " far from the others (outlier, kept in the mean); mean without: " +
+                        text::Fixed(*row.meanWithoutOutliers, 2));
+    }
+    if (row.scoreCapped) marks.push_back("the game's score is capped at 80; the average is the frame rate to compare");
+    return marks;
+}
+
+void AppendMarks(std::string& page, const ResolutionFigures& f, const std::vector<std::string>& names) {
+    std::string items;
+    for (const DemoRow& row : f.rows) {
+        for (size_t i = 0; i < row.cells.size() && i < names.size(); ++i) {
+            for (const std::string& mark : Marks(row.cells[i].row)) {
+                items += "<li>" + text::EscapeHtml(names[i] + ", " + row.demo + ": " + mark) + "</li>\n";
+            }
+        }
+    }
+    if (!items.empty()) page += "<ul class=\"marks\">\n" + items + "</ul>\n";
+}
+
 void AppendFiguresTable(std::string& page, const ResolutionFigures& f, const std::vector<std::string>& names) {
+    const bool lows = HasLows(f);
     page += "<table class=\"figures\">\n<thead><tr><th>Demo</th>";
     for (size_t i = 0; i < names.size(); ++i) {
         page += "<th>" + Nameplate(i, names[i]) + "</th>";
+        if (lows) page += "<th>lowest fps</th>";
         if (i > 0) page += "<th>against 1</th>";
     }
     page += "</tr></thead>\n<tbody>\n";
@@ -116,24 +187,18 @@ void AppendFiguresTable(std::string& page, const ResolutionFigures& f, const std
             if (c.stats.n == 0) {
                 page += "<td class=\"none\">no result</td>";
             } else {
-                std::string fps = text::Fixed(c.stats.mean, 2);
-                if (c.stats.n > 1) {
-                    fps += " " + std::string(kPlusMinus) + " " + text::Fixed(c.stats.stddev, 2) + " <span class=\"muted\">(" +
-                           std::to_string(c.stats.n) + " runs)</span>";
-                }
-                page += "<td class=\"fps\">" + fps + "</td>";
+                page += "<td class=\"fps\">" + MeanCell(c.stats) + "</td>";
             }
-            if (i == 0) continue;
-            if (c.changePercent) {
-                const char* way = *c.changePercent > 0 ? " up" : *c.changePercent < 0 ? " down" : "";
-                page += std::string("<td class=\"change") + way + "\">" + PercentChange(*c.changePercent) + "</td>";
-            } else {
-                page += "<td class=\"change\"></td>";
+            if (lows) {
+                page += c.row.lows.n > 0 ? "<td class=\"low\">" + text::Fixed(c.row.lows.mean, 2) + "</td>"
+                                         : std::string("<td class=\"low none\"></td>");
             }
+            if (i > 0) page += ChangeCell(c);
         }
         page += "</tr>\n";
     }
     page += "</tbody>\n</table>\n";
+    AppendMarks(page, f, names);
 }
 
 std::string FactCell(const std::string& value) {
@@ -237,7 +302,9 @@ std::string GroupedPage(const std::vector<LoadedRecord>& records, const PageOpti
     page += Head(records, "");
     page += "<p class=\"lead\">Frames per second of the Unreal Tournament 2004 demo benchmarks, per resolution and "
             "demo. A bar is a record's mean over its benchmarks; where it holds several, the line across its top "
-            "spans one standard deviation either way.</p>\n";
+            "spans one standard deviation either way. The table gives each mean's 95 % confidence interval and the "
+            "mean of the game's lowest frame rates; a change is marked as real only where Welch's test at 5 % tells "
+            "the two apart, else as within noise.</p>\n";
     AppendPassedOver(page, options.passedOver);
     AppendRecordList(page, records, names);
 
@@ -280,7 +347,10 @@ std::string RankingPage(const std::vector<LoadedRecord>& records, const PageOpti
             (records.size() == 1 ? " run record" : " run records") +
             ", ranked fastest first per resolution and demo. A bar is a record's mean over its benchmarks; where it "
             "holds several, the line across its end spans one standard deviation either way. Each record is named "
-            "by what tells it apart from the others; the table at the end holds their settings and systems.</p>\n";
+            "by what tells it apart from the others; the table at the end holds their settings and systems. The dark "
+            "mark on a bar is the mean of the game's lowest frame rates; a record whose difference to the one above is "
+            "within noise (Welch's test at 5 %) shares its rank, marked \"=\"; the overall figure's 95 % confidence "
+            "interval is in each bar's tip.</p>\n";
     AppendPassedOver(page, options.passedOver);
 
     if (figures.empty()) page += "<p>These records hold no frame rates.</p>\n";
@@ -298,7 +368,15 @@ std::string RankingPage(const std::vector<LoadedRecord>& records, const PageOpti
                     (n == 1 ? std::string("the demo") : "the " + std::to_string(n) + " demos") +
                     " that every record with figures here has: " + text::EscapeHtml(DemoList(overall.demos)) + ".</p>\n";
             std::vector<Ranked> entries;
-            for (size_t i = 0; i < records.size(); ++i) entries.push_back({i, overall.means[i], std::nullopt, 0});
+            for (size_t i = 0; i < records.size(); ++i) {
+                Ranked e;
+                e.record = i;
+                e.value = overall.means[i];
+                e.ciLow = overall.ciLow[i];
+                e.ciHigh = overall.ciHigh[i];
+                e.estimate = overall.logs[i];
+                entries.push_back(e);
+            }
             page += RankingChartSvg(entries, labels, "Overall frames per second at " + f.resolution, "overall") + "\n";
         }
         for (const DemoRow& row : f.rows) {
@@ -306,9 +384,16 @@ std::string RankingPage(const std::vector<LoadedRecord>& records, const PageOpti
             std::vector<Ranked> entries;
             for (size_t i = 0; i < row.cells.size(); ++i) {
                 const record::Stats& s = row.cells[i].stats;
-                Ranked e{i, std::nullopt, std::nullopt, s.n};
+                Ranked e;
+                e.record = i;
+                e.runs = s.n;
                 if (s.n > 0) e.value = s.mean;
                 if (s.n > 1) e.spread = s.stddev;
+                if (s.n > 0) e.estimate = s.AsEstimate();
+                e.ciLow = s.ciLow;
+                e.ciHigh = s.ciHigh;
+                const record::SummaryRow& summary = row.cells[i].row;
+                if (summary.lows.n > 0) e.low = summary.lows.mean;
                 entries.push_back(e);
             }
             page += RankingChartSvg(entries, labels, row.demo + " at " + f.resolution) + "\n";

@@ -6,7 +6,8 @@ namespace fw::compare {
 
 std::string PercentChange(double percent) {
     std::string text = text::Fixed(percent, 1);
-    if (text.front() != '-' && text != "0.0") text = "+" + text;
+    if (text == "0.0") return kNoChangeText;
+    if (text.front() != '-') text = "+" + text;
     return text + " %";
 }
 

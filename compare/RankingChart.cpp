@@ -39,6 +39,20 @@ std::string RankingChartSvg(std::vector<Ranked> entries, const std::vector<std::
         return a.value && *a.value > *b.value;
     });
 
+    // Shared ranks: a record within noise of the one above takes its rank.
+    std::vector<size_t> ranks(entries.size(), 0);
+    std::vector<bool> tied(entries.size(), false);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        ranks[i] = i + 1;
+        if (i == 0 || !entries[i].value || !entries[i].estimate || !entries[i - 1].estimate) continue;
+        const std::optional<double> p = record::WelchP(*entries[i - 1].estimate, *entries[i].estimate);
+        if (p && *p >= record::kSignificance) {
+            tied[i] = true;
+            ranks[i] = ranks[i - 1];
+            tied[i - 1] = true;
+        }
+    }
+
     double highest = 0;
     for (const Ranked& e : entries) {
         if (e.value) highest = std::max(highest, *e.value + e.spread.value_or(0));
@@ -71,7 +85,11 @@ std::string RankingChartSvg(std::vector<Ranked> entries, const std::vector<std::
         const double middle = rowTop + kRowPitch / 2;
         const std::string baseline = N(middle + 4);
 
-        svg += e.value ? "<g class=\"row\">" : "<g class=\"row missing r" + number + "\">";
+        svg += e.value ? (tied[i] ? "<g class=\"row tied\">" : "<g class=\"row\">") : "<g class=\"row missing r" + number + "\">";
+        if (e.value) {
+            svg += "<text class=\"rank\" x=\"4\" y=\"" + baseline + "\">" + std::to_string(ranks[i]) +
+                   (tied[i] ? "=" : "") + "</text>";
+        }
         const std::string shown = CutToWidth(label, kLabelRight - 4, kLabelSize);
         svg += "<text class=\"label\" x=\"" + N(kLabelRight) + "\" y=\"" + baseline + "\">";
         if (shown != label) svg += "<title>" + text::EscapeHtml(label) + "</title>";
@@ -87,9 +105,16 @@ std::string RankingChartSvg(std::vector<Ranked> entries, const std::vector<std::
         const double end = x(*e.value);
         std::string tip = label + ": " + text::Fixed(*e.value, 2) + " fps";
         if (e.spread) tip += " (\xC2\xB1 " + text::Fixed(*e.spread, 2) + " over " + std::to_string(e.runs) + " runs)";
+        if (e.ciLow && e.ciHigh) tip += ", 95 % CI " + text::Fixed(*e.ciLow, 2) + " to " + text::Fixed(*e.ciHigh, 2);
+        if (e.low) tip += ", lowest " + text::Fixed(*e.low, 2) + " fps";
+        if (tied[i]) tip += ", tied within noise";
         svg += "<rect class=\"bar r" + number + "\" x=\"" + N(kBarLeft) + "\" y=\"" + N(middle - kBarHeight / 2) +
                "\" width=\"" + text::Fixed(end - kBarLeft, 3) + "\" height=\"" + N(kBarHeight) + "\"><title>" + text::EscapeHtml(tip) +
                "</title></rect>";
+        if (e.low && *e.low >= 0 && *e.low <= top) {
+            svg += "<line class=\"low\" x1=\"" + N(x(*e.low)) + "\" y1=\"" + N(middle - kBarHeight / 2) + "\" x2=\"" +
+                   N(x(*e.low)) + "\" y2=\"" + N(middle + kBarHeight / 2) + "\"/>";
+        }
         double valueAt = end;
         if (e.spread && *e.spread > 0) {
             const double low = x(std::max(0.0, *e.value - *e.spread));

@@ -63,18 +63,25 @@ TEST(CompareCsv, ReadsBackToExactlyTheFigures) {
     records[1].record.system.displayAdapter = "=GeForce";  // a text a spreadsheet would take for a formula
     records[1].label = "-my \"fast\" one";
 
-    const Table table = ParseCsv(compare::CompareCsvText(records));
+    Table table = ParseCsv(compare::CompareCsvText(records));
+    // 52 -/+ t(0.975, 1) x 2.8284271 / sqrt 2 = 52 -/+ 12.7062047 x 2 = 52 -/+ 25.4124094
+    ASSERT_EQ(table.size(), 5u);
+    ASSERT_EQ(table[2].size(), 16u);
+    EXPECT_NEAR(std::stod(table[2][11]), 26.5875906, 1e-6);
+    EXPECT_NEAR(std::stod(table[2][12]), 77.4124094, 1e-6);
+    table[2][11] = table[2][12] = "(checked)";
     const Table expected = {
-        {"label", "file", "started", "display_adapter", "renderer", "detail", "resolution", "demo", "runs", "mean",
-         "stddev", "min", "max"},
+        {"label", "file", "started", "display_adapter", "renderer", "detail", "resolution", "demo", "runs", "mean_fps",
+         "stddev_over_runs", "ci95_low", "ci95_high", "slowest_run_fps", "fastest_run_fps", "mean_lowest_fps"},
         {"Radeon 9800 Pro", "a.json", "2004-06-15T14:35:07+02:00", "Radeon 9800 Pro", "Direct3D", "Maximum Details",
-         "640x480", "Botmatch - Rankin", "1", "61.3", "", "61.3", "61.3"},
+         "640x480", "Botmatch - Rankin", "1", "61.3", "", "", "", "61.3", "61.3", ""},
         {"Radeon 9800 Pro", "a.json", "2004-06-15T14:35:07+02:00", "Radeon 9800 Pro", "Direct3D", "Maximum Details",
-         "1024x768", "Botmatch - Rankin", "2", "52.0", "2.8284271247461903", "50.0", "54.0"},
+         "1024x768", "Botmatch - Rankin", "2", "52.0", "2.8284271247461903", "(checked)", "(checked)", "50.0", "54.0",
+         ""},
         {"Radeon 9800 Pro", "a.json", "2004-06-15T14:35:07+02:00", "Radeon 9800 Pro", "Direct3D", "Maximum Details",
-         "1024x768", "Flyby - Torlan", "1", "80.125", "", "80.125", "80.125"},
+         "1024x768", "Flyby - Torlan", "1", "80.125", "", "", "", "80.125", "80.125", ""},
         {"'-my \"fast\" one", "b, \"quoted\".json", "", "'=GeForce", "OpenGL", "Maximum Details", "1024x768",
-         "Botmatch - Rankin", "1", "0.30000000000000004", "", "0.30000000000000004", "0.30000000000000004"},
+         "Botmatch - Rankin", "1", "0.30000000000000004", "", "", "", "0.30000000000000004", "0.30000000000000004", ""},
     };
     EXPECT_EQ(table, expected);
     // The numbers are written as the JSON record writes them: the shortest texts that read back

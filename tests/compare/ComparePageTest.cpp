@@ -86,12 +86,17 @@ TEST(ComparePage, TwoRecordsGiveABarPerRecordAndDemoInProportion) {
     EXPECT_EQ(Count(page, "<g class=\"missing r1\">"), 0u);
     EXPECT_EQ(Count(page, "<g class=\"spread\">"), 1u) << "only B's two runs of Rankin have a spread";
 
+    const std::string oneRun = " <span class=\"muted\">(one run: spread unknown)</span>";
+    const std::string unknown = " <span class=\"muted\">spread unknown</span>";
     EXPECT_EQ(TableRow(page, 1, "Botmatch - Rankin"),
-              (std::vector<std::string>{"90.00", "72.00", "-20.0 %"}));
+              (std::vector<std::string>{"90.00" + oneRun, "72.00" + oneRun, "-20.0 %" + unknown}));
+    // 55 -/+ t(0.975, 1) x 1.41421 / sqrt 2 = 55 -/+ 12.7062
     EXPECT_EQ(TableRow(page, 2, "Botmatch - Rankin"),
-              (std::vector<std::string>{"50.00", "55.00 \xC2\xB1 1.41 <span class=\"muted\">(2 runs)</span>",
-                                        "+10.0 %"}));
-    EXPECT_EQ(TableRow(page, 2, "Flyby - Torlan"), (std::vector<std::string>{"80.00", "no result", ""}));
+              (std::vector<std::string>{
+                  "50.00" + oneRun,
+                  "55.00 \xC2\xB1 1.41 <span class=\"muted\">(2 runs, 95 % CI 42.29 to 67.71)</span>",
+                  "+10.0 %" + unknown}));
+    EXPECT_EQ(TableRow(page, 2, "Flyby - Torlan"), (std::vector<std::string>{"80.00" + oneRun, "no result", ""}));
 
     EXPECT_NE(page.find("<tr class=\"differs\"><th scope=\"row\">Renderer</th><td>Direct3D</td><td>OpenGL</td>"),
               std::string::npos);
@@ -114,6 +119,49 @@ TEST(ComparePage, TwoRecordsAreTheGoldPage) {
     const std::string page = compare::ComparePage(records);
     const std::string gold = test::ReadBytes(test::DataFile("compare\\two-records.htm"));
     EXPECT_EQ(gold, page) << test::FirstDifference(gold, page);
+}
+
+// Changes are real only where Welch's test tells the records apart; equal figures are no change;
+// the ranking ties what is within noise. Read from the markup.
+TEST(ComparePage, WithinNoiseIsMarkedAndTiedAndEqualFiguresAreNoLoss) {
+    auto runs = [](const char* demo, std::vector<double> figures) {
+        std::vector<std::vector<std::pair<std::string, double>>> list;
+        for (double f : figures) list.push_back({{demo, f}});
+        return list;
+    };
+    // A and B: 0.4 % apart with a 2 % spread; C: 20 % faster, clearly; D: equal runs of A's mean.
+    const std::vector<compare::LoadedRecord> records = {
+        Record("a.json", "Direct3D", {{"1024x768", runs("Botmatch - Rankin", {60.0, 61.2, 62.4})}}),
+        Record("b.json", "Direct3D", {{"1024x768", runs("Botmatch - Rankin", {60.3, 61.5, 62.6})}}),
+        Record("c.json", "Direct3D", {{"1024x768", runs("Botmatch - Rankin", {73.0, 73.4, 73.8})}}),
+        Record("d.json", "Direct3D", {{"1024x768", runs("Botmatch - Rankin", {61.2, 61.2, 61.2})}}),
+    };
+    const std::string grouped = compare::ComparePage(records);
+    const std::vector<std::string> row = TableRow(grouped, 1, "Botmatch - Rankin");
+    ASSERT_EQ(row.size(), 7u);
+    EXPECT_EQ(row[2], "+0.4 % <span class=\"muted\">within noise</span>");
+    EXPECT_EQ(row[4], "+19.9 %");
+    EXPECT_EQ(row[6], "no change");
+    EXPECT_NE(grouped.find("<td class=\"change noise\">+0.4 %"), std::string::npos);
+    EXPECT_NE(grouped.find("<td class=\"change up\">+19.9 %</td>"), std::string::npos);
+    EXPECT_NE(grouped.find("<td class=\"change same\">no change</td>"), std::string::npos);
+    EXPECT_EQ(Count(grouped, "class=\"change down\""), 0u) << "equal figures are never a loss";
+    EXPECT_NE(grouped.find("61.20 \xC2\xB1 0.00 <span class=\"muted\">(3 runs, 95 % CI 61.20 to 61.20)</span>"),
+              std::string::npos);
+
+    compare::PageOptions ranking;
+    ranking.view = compare::View::kRanking;
+    const std::string page = compare::ComparePage(records, ranking);
+    // Per demo: C first alone; then B, D and A within noise of each other, sharing rank 2.
+    const size_t demo = page.find("<h3>Botmatch - Rankin</h3>");
+    ASSERT_NE(demo, std::string::npos);
+    const std::string chart = page.substr(demo, page.find("</svg>", demo) - demo);
+    const std::regex rank(R"re(<g class="row( tied)?"><text class="rank" x="4" y="[0-9.]+">([0-9]+=?)</text>)re");
+    std::vector<std::string> ranks;
+    for (std::sregex_iterator it(chart.begin(), chart.end(), rank), none; it != none; ++it) {
+        ranks.push_back((*it)[2].str() + ((*it)[1].matched ? " tied" : ""));
+    }
+    EXPECT_EQ(ranks, (std::vector<std::string>{"1", "2= tied", "2= tied", "2= tied"}));
 }
 
 TEST(ComparePage, OneRecordAloneHasOneBarPerDemoAndNoChanges) {
