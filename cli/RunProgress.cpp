@@ -43,8 +43,9 @@ std::string ResultLine(const record::DemoResult& result) {
             line += Fixed(*f.fps, 2);
             if (f.minFps && f.maxFps) line += " (lowest " + Fixed(*f.minFps, 2) + ", highest " + Fixed(*f.maxFps, 2) + ")";
         }
-        if (f.score) {
-            line += (f.fps ? ", score " : " (score ") + Fixed(*f.score, 2) + (f.fps ? "" : ")");
+        // Without an average the figure line, the score itself perhaps, is all there is to say.
+        if (f.fps && f.score) {
+            line += ", score " + Fixed(*f.score, 2);
             if (record::ScoreIsCapped(f.fps, f.score)) line += std::string(", ") + kCappedWords;
         }
     } else {

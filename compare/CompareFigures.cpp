@@ -30,10 +30,13 @@ std::vector<ResolutionFigures> CompareFigures(const std::vector<LoadedRecord>& r
     for (ResolutionFigures& f : figures) {
         for (DemoRow& d : f.rows) {
             for (size_t i = 0; i < summaries.size(); ++i) {
-                for (const record::SummaryRow& row : summaries[i]) {
+                for (record::SummaryRow& row : summaries[i]) {
                     if (row.resolution == f.resolution && row.demo == d.demo) {
                         d.cells[i].stats = row.stats;
-                        d.cells[i].row = row;
+                        // Each row has one cell: moved, not copied, as a page of 100 records has 5000.
+                        d.cells[i].row = std::move(row);
+                        row.resolution.clear();
+                        row.demo.clear();
                     }
                 }
             }
@@ -51,9 +54,9 @@ std::vector<ResolutionFigures> CompareFigures(const std::vector<LoadedRecord>& r
 }
 
 Difference DifferenceOf(const record::Estimate& a, const record::Estimate& b) {
-    const std::optional<double> p = record::WelchP(a, b);
-    if (!p) return Difference::kSpreadUnknown;
-    return *p < record::kSignificance ? Difference::kReal : Difference::kWithinNoise;
+    const std::optional<bool> differs = record::WelchDiffers(a, b);
+    if (!differs) return Difference::kSpreadUnknown;
+    return *differs ? Difference::kReal : Difference::kWithinNoise;
 }
 
 Overall OverallFigures(const ResolutionFigures& figures, size_t records) {

@@ -45,8 +45,7 @@ std::string RankingChartSvg(std::vector<Ranked> entries, const std::vector<std::
     for (size_t i = 0; i < entries.size(); ++i) {
         ranks[i] = i + 1;
         if (i == 0 || !entries[i].value || !entries[i].estimate || !entries[i - 1].estimate) continue;
-        const std::optional<double> p = record::WelchP(*entries[i - 1].estimate, *entries[i].estimate);
-        if (p && *p >= record::kSignificance) {
+        if (record::WelchDiffers(*entries[i - 1].estimate, *entries[i].estimate) == false) {
             tied[i] = true;
             ranks[i] = ranks[i - 1];
             tied[i - 1] = true;
@@ -112,6 +111,7 @@ std::string RankingChartSvg(std::vector<Ranked> entries, const std::vector<std::
                "\" width=\"" + text::Fixed(end - kBarLeft, 3) + "\" height=\"" + N(kBarHeight) + "\"><title>" + text::EscapeHtml(tip) +
                "</title></rect>";
         if (e.low && *e.low >= 0 && *e.low <= top) {
+            // A line, as the whiskers are: the mark belongs to the bar, not to its text.
             svg += "<line class=\"low\" x1=\"" + N(x(*e.low)) + "\" y1=\"" + N(middle - kBarHeight / 2) + "\" x2=\"" +
                    N(x(*e.low)) + "\" y2=\"" + N(middle + kBarHeight / 2) + "\"/>";
         }

@@ -1,5 +1,6 @@
 #include "record/ExactMean.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -61,6 +62,11 @@ MeanAndSpread SumOfDoubles(const std::vector<double>& values) {
 
 MeanAndSpread ExactMeanAndSpread(const std::vector<double>& values) {
     if (values.empty()) return {};
+    // Equal values (one among them) are their own mean, with no spread: the common case of a
+    // record of one benchmark costs no decimals.
+    if (std::all_of(values.begin(), values.end(), [&](double v) { return v == values.front(); })) {
+        return {values.front(), 0};
+    }
     std::vector<Decimal> decimals;
     decimals.reserve(values.size());
     int scale = 0;  // decimals after the point that every value fits in

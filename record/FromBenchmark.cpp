@@ -55,7 +55,6 @@ Result ResultOf(const DemoResult& r) {
         result.minFps = figures.minFps;
         result.maxFps = figures.maxFps;
         result.score = figures.score;
-        if (figures.score) result.scoreCapped = ScoreIsCapped(figures.fps, figures.score);
     }
     result.reason = Utf8OrNone(r.reason);
     return result;

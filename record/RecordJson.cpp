@@ -29,7 +29,6 @@ struct SummaryRowFields {
     std::optional<double> min;
     std::optional<double> max;
     std::optional<double> ciLow, ciHigh;
-    unsigned long long lowsN = 0;
     std::optional<double> lowsMean, lowsCiLow, lowsCiHigh;
     std::vector<unsigned long long> outlierRuns;
     std::optional<double> meanWithoutOutliers;
@@ -73,7 +72,6 @@ void Fields(S& s, V& v) {
         v("min_fps", s.minFps);
         v("max_fps", s.maxFps);
         v("score", s.score);
-        v("score_capped", s.scoreCapped);
         v("reason", s.reason);
     } else if constexpr (std::is_same_v<T, PassRecord>) {
         v("resolution", s.resolution, kRequired);
@@ -105,7 +103,6 @@ void Fields(S& s, V& v) {
         v("max", s.max);
         v("ci95_low", s.ciLow);
         v("ci95_high", s.ciHigh);
-        v("min_fps_n", s.lowsN);
         v("min_fps_mean", s.lowsMean);
         v("min_fps_ci95_low", s.lowsCiLow);
         v("min_fps_ci95_high", s.lowsCiHigh);
@@ -167,20 +164,28 @@ Json SummaryJson(const RunRecord& record) {
         Json j{{"resolution", row.resolution}, {"demo", row.demo},    {"n", s.n},
                {"mean", OrNull(s.n > 0, s.mean)}, {"stddev", OrNull(s.n > 1, s.stddev)},
                {"min", OrNull(s.n > 0, s.min)},   {"max", OrNull(s.n > 0, s.max)}};
-        j["ci95_low"] = ToJson(s.ciLow);
-        j["ci95_high"] = ToJson(s.ciHigh);
-        j["min_fps_n"] = row.lows.n;
-        j["min_fps_mean"] = OrNull(row.lows.n > 0, row.lows.mean);
-        j["min_fps_ci95_low"] = ToJson(row.lows.ciLow);
-        j["min_fps_ci95_high"] = ToJson(row.lows.ciHigh);
-        Json outliers = Json::array();
-        for (size_t run : row.outlierRuns) outliers.push_back(run);
-        j["outlier_runs"] = outliers;
-        j["mean_without_outliers"] = ToJson(row.meanWithoutOutliers);
-        j["drift"] = row.drift ? Json{{"from", row.drift->from}, {"to", row.drift->to}, {"runs", row.drift->runs},
-                                      {"p", row.drift->p}}
-                               : Json(nullptr);
-        j["score_capped"] = row.scoreCapped;
+        // What a row of one run has not, it does not write: a page of a hundred records reads
+        // every byte.
+        if (s.ciLow && s.ciHigh) {
+            j["ci95_low"] = *s.ciLow;
+            j["ci95_high"] = *s.ciHigh;
+        }
+        if (row.lows.n > 0) j["min_fps_mean"] = row.lows.mean;
+        if (row.lows.ciLow && row.lows.ciHigh) {
+            j["min_fps_ci95_low"] = *row.lows.ciLow;
+            j["min_fps_ci95_high"] = *row.lows.ciHigh;
+        }
+        if (!row.outlierRuns.empty()) {
+            Json outliers = Json::array();
+            for (size_t run : row.outlierRuns) outliers.push_back(run);
+            j["outlier_runs"] = outliers;
+            j["mean_without_outliers"] = ToJson(row.meanWithoutOutliers);
+        }
+        if (row.drift) {
+            j["drift"] =
+                Json{{"from", row.drift->from}, {"to", row.drift->to}, {"runs", row.drift->runs}, {"p", row.drift->p}};
+        }
+        if (row.scoreCapped) j["score_capped"] = true;
         rows.push_back(std::move(j));
     }
     return rows;

@@ -41,7 +41,6 @@ struct Result {
     std::optional<double> minFps;        // its lowest and highest frame rate, where they give them
     std::optional<double> maxFps;
     std::optional<double> score;         // the game's score ("Score = 54.300000")
-    std::optional<bool> scoreCapped;     // with a score: whether the game's cap at 80 holds it
     std::optional<std::string> reason;   // why there is no figure
 };
 

@@ -67,27 +67,51 @@ double StudentTQuantile(double p, double df) {
     return (low + high) / 2;
 }
 
+namespace {
+
+// t(0.975, df), each worked out once: pages ask it for thousands of means of a few sizes.
+double TwoSidedCritical(double df) {
+    static std::map<double, double> quantiles;
+    auto at = quantiles.find(df);
+    if (at == quantiles.end()) at = quantiles.emplace(df, StudentTQuantile(1 - (1 - kConfidence) / 2, df)).first;
+    return at->second;
+}
+
+struct WelchT {
+    double t;
+    double df;
+};
+
+// Welch-Satterthwaite; a side without spread adds no uncertainty and no degrees of freedom.
+WelchT WelchOf(const Estimate& a, const Estimate& b) {
+    const double variance = a.variance + b.variance;
+    double denominator = 0;
+    if (a.variance > 0) denominator += a.variance * a.variance / a.df;
+    if (b.variance > 0) denominator += b.variance * b.variance / b.df;
+    return {(a.value - b.value) / std::sqrt(variance), variance * variance / denominator};
+}
+
+}  // namespace
+
 std::optional<double> HalfInterval(const Estimate& e) {
     if (!(e.df > 0)) return std::nullopt;
     if (e.variance == 0) return 0.0;
-    // Whole degrees of freedom are the common case (n - 1); each is worked out once.
-    static std::map<double, double> quantiles;
-    auto at = quantiles.find(e.df);
-    if (at == quantiles.end()) at = quantiles.emplace(e.df, StudentTQuantile(1 - (1 - kConfidence) / 2, e.df)).first;
-    return at->second * std::sqrt(e.variance);
+    return TwoSidedCritical(e.df) * std::sqrt(e.variance);
+}
+
+std::optional<bool> WelchDiffers(const Estimate& a, const Estimate& b) {
+    if (!(a.df > 0) || !(b.df > 0)) return std::nullopt;
+    if (a.variance + b.variance == 0) return a.value != b.value;
+    const WelchT w = WelchOf(a, b);
+    // Two-sided at 5 %: the same quantile as the 95 % interval.
+    return std::fabs(w.t) >= TwoSidedCritical(std::floor(w.df * 100) / 100);
 }
 
 std::optional<double> WelchP(const Estimate& a, const Estimate& b) {
     if (!(a.df > 0) || !(b.df > 0)) return std::nullopt;
-    const double variance = a.variance + b.variance;
-    if (variance == 0) return a.value == b.value ? 1.0 : 0.0;
-    const double t = (a.value - b.value) / std::sqrt(variance);
-    // Welch-Satterthwaite; a side without spread adds no uncertainty and no degrees of freedom.
-    double denominator = 0;
-    if (a.variance > 0) denominator += a.variance * a.variance / a.df;
-    if (b.variance > 0) denominator += b.variance * b.variance / b.df;
-    const double df = variance * variance / denominator;
-    return 2 * (1 - StudentTCdf(std::fabs(t), df));
+    if (a.variance + b.variance == 0) return a.value == b.value ? 1.0 : 0.0;
+    const WelchT w = WelchOf(a, b);
+    return 2 * (1 - StudentTCdf(std::fabs(w.t), w.df));
 }
 
 }  // namespace fw::record

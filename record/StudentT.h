@@ -30,4 +30,9 @@ std::optional<double> HalfInterval(const Estimate& e);
 std::optional<double> WelchP(const Estimate& a, const Estimate& b);
 inline constexpr double kSignificance = 0.05;
 
+// The same test's verdict, WelchP < kSignificance, by the critical value of t instead of the
+// probability (its degrees of freedom rounded down to a hundredth, a hair to the cautious side),
+// each worked out once: the pages ask it of every pair of neighbours. None as WelchP.
+std::optional<bool> WelchDiffers(const Estimate& a, const Estimate& b);
+
 }  // namespace fw::record

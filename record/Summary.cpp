@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "record/ExactMean.h"
+#include "record/Fps.h"
 #include "record/Outliers.h"
 
 namespace fw::record {
@@ -63,7 +64,7 @@ std::vector<SummaryRow> Summarize(const RunRecord& record) {
                     for (const Result& result : pass.results) {
                         if (result.demo != demo) continue;
                         held = true;
-                        capped = capped || result.scoreCapped.value_or(false);
+                        capped = capped || ScoreIsCapped(result.fps, result.score);
                         if (result.fps) {
                             values.push_back(*result.fps);
                             runOfValue.push_back(r + 1);

@@ -8,7 +8,8 @@
 //   - a comparison page of 10 such records (5 resolutions x 10 demos each), read from their files
 //     and written (goal: under 100 ms); then of 25, 50 and 100 records, each with the time per
 //     record, which should stay about the same (goal for 100: under 200 ms), and the size of the
-//     page of 50 (goal: under 2 MB).
+//     page of 50 (goal: under 2 MB); and of 100 records of three benchmarks each, whose every
+//     mean has its interval and every change its test.
 // Prints the median and the slowest of 20 rounds of each. The record's files are flushed to the
 // disk, as the report is; on this kind of virtual disk one flush takes several milliseconds, so
 // the program writes them on a thread of its own while the page opens and the window pauses.
@@ -220,23 +221,31 @@ int main(int argc, char** argv) {
         fw::NoteMachineFacts(facts, "C:\\UT2004Demo\\", "C:\\UT2004Demo\\System\\");
     });
 
-    // A hundred records that differ in their figures and in their display adapters.
+    // A hundred records that differ in their figures and in their display adapters, as the
+    // window makes them (one benchmark each), and a hundred of three benchmarks a little apart
+    // each, so that every mean has its interval and every change its test.
     const fw::record::RecordReading base = fw::record::ReadRecordJson(ran.json);
     if (!base.record) return 1;
     std::vector<std::string> paths;
-    for (int k = 0; k < 100; ++k) {
+    std::vector<std::string> repeatedPaths;
+    for (int k = 0; k < 200; ++k) {
         fw::record::RunRecord r = *base.record;
-        r.system.displayAdapter = "Example Graphics " + std::to_string(1000 + 17 * k);
-        for (auto& run : r.runs) {
-            for (auto& pass : run.passes) {
+        r.system.displayAdapter = "Example Graphics " + std::to_string(1000 + 17 * (k % 100));
+        const fw::record::Run first = r.runs.front();
+        r.runs.assign(k < 100 ? 1 : 3, first);
+        for (size_t n = 0; n < r.runs.size(); ++n) {
+            for (auto& pass : r.runs[n].passes) {
                 for (auto& result : pass.results) {
-                    if (result.fps) *result.fps *= 1.0 + 0.03 * (k % 37);
+                    const double spread = r.runs.size() > 1 ? 1.0 + 0.01 * static_cast<double>(n) - 0.01 : 1.0;
+                    const double factor = (1.0 + 0.03 * (k % 37)) * spread;
+                    if (result.fps) *result.fps = std::round(*result.fps * factor * 1e6) / 1e6;
+                    if (result.minFps) *result.minFps = std::round(*result.minFps * factor * 1e6) / 1e6;
                 }
             }
         }
         const std::string path = dir / ("record" + std::to_string(k) + ".json");
         fw::sys::WriteFileReplacing(path, fw::record::RecordJsonText(r));
-        paths.push_back(path);
+        (k < 100 ? paths : repeatedPaths).push_back(path);
     }
     QuietEnvironment environment;
     fw::cli::CompareOptions options;
@@ -257,5 +266,13 @@ int main(int argc, char** argv) {
         std::printf("    %.2f ms per record; its page: %zu bytes (%.2f MB)%s\n", ms[ms.size() / 2] / static_cast<double>(count),
                     bytes, static_cast<double>(bytes) / 1e6, count == 50 ? "  (goal: under 2 MB)" : "");
     }
+    options.records = repeatedPaths;
+    std::vector<double> ms;
+    for (int i = 0; i < kRounds; ++i) {
+        const double start = NowMs();
+        if (fw::cli::Compare(options, environment) != fw::cli::kExitOk) std::printf("failed\n");
+        ms.push_back(NowMs() - start);
+    }
+    Print("comparison page of 100 records of three benchmarks each", ms, "");
     return 0;
 }

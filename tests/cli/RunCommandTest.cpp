@@ -17,12 +17,14 @@
 #include "cli/CommandLine.h"
 #include "cli/LocateGame.h"
 #include "cli/RunCommand.h"
+#include "cli/RunProgress.h"
 #include "cli/RunSeries.h"
 #include "engine/BenchmarkStart.h"
 #include "engine/LaunchScript.h"
 #include "engine/PassChain.h"
 #include "gameconfig/ConfigurationSets.h"
 #include "record/RunRecord.h"
+#include "record/Summary.h"
 #include "settings/SettingsFile.h"
 #include "support/RecordingEnvironment.h"
 #include "support/StandInGame.h"
@@ -177,16 +179,52 @@ TEST_F(RunVerb, TheGamesOwnBlockGivesItsAverageLowestHighestAndScore) {
     EXPECT_EQ(botmatch["min_fps"], 12.345678);
     EXPECT_EQ(botmatch["max_fps"], 98.765432);
     EXPECT_EQ(botmatch["score"], 54.3);
-    EXPECT_EQ(botmatch["score_capped"], false);
-    EXPECT_EQ(record["runs"][0]["passes"][0]["results"][1]["score_capped"], true);
     EXPECT_EQ(record["summary"][0]["mean"], 45.678901);
     EXPECT_EQ(record["summary"][0]["stddev"], 0.0);
     EXPECT_EQ(record["summary"][0]["min_fps_mean"], 12.345678);
+    EXPECT_FALSE(record["summary"][0].contains("score_capped"));
     EXPECT_EQ(record["summary"][1]["score_capped"], true);
     EXPECT_EQ(test::ReadBytes(out / "figures.txt"),
               "1 640x480 botmatch-rankin 45.678901\n1 640x480 flyby-rankin 108.86\n"
               "2 640x480 botmatch-rankin 45.678901\n2 640x480 flyby-rankin 108.86\n"
               "3 640x480 botmatch-rankin 45.678901\n3 640x480 flyby-rankin 108.86\n");
+}
+
+// The summary's words: a mean of one run, intervals, an outlier and a fall run after run.
+TEST(RunSummary, OneRunIntervalsOutliersAndFallsAreTold) {
+    record::RunRecord r;
+    auto result = [](const char* demo, double fps) {
+        record::Result x;
+        x.demo = demo;
+        x.fps = fps;
+        return x;
+    };
+    const double botmatch[] = {61.2, 61.0, 61.4, 61.2, 55.0};
+    const double flyby[] = {64.1, 62.9, 61.4, 60.0, 58.7};
+    for (int i = 0; i < 5; ++i) {
+        record::Run run;
+        if (i == 0) run.passes.push_back({"640x480", 640, 480, "", "", 0, {result("Botmatch - Torlan", 61.5)}});
+        run.passes.push_back({"1024x768", 1024, 768, "", "", 0,
+                              {result("Botmatch - Rankin", botmatch[i]), result("Flyby - Rankin", flyby[i])}});
+        r.runs.push_back(run);
+    }
+    const auto rows = record::Summarize(r);
+    // Botmatch: mean 299.8 / 5 = 59.96, squares of deviations 30.832 / 4, sd 2.7763; Flyby: mean
+    // 61.42, 18.788 / 4, sd 2.1673; half the interval t(0.975, 4) = 2.776445 x sd / sqrt 5:
+    // 3.4472 and 2.6910. The botmatch's fifth run: median 61.2, MAD 0.2, 6.2 > 3.5 x 1.4826 x 0.2.
+    const std::string expected =
+        "Resolution  Demo               Mean fps +/- standard deviation (runs, 95 % confidence interval)\n"
+        "640x480     Botmatch - Torlan  61.50 (one run: spread unknown)\n"
+        "1024x768    Botmatch - Rankin  59.96 +/- 2.78 (5 runs, 95 % CI 56.51 to 63.41)\n"
+        "1024x768    Flyby - Rankin     61.42 +/- 2.17 (5 runs, 95 % CI 58.73 to 64.11)\n"
+        "Botmatch - Rankin at 1024x768: run 5 is far from the others (an outlier, kept in the mean); without it the "
+        "mean is 61.20\n"
+        "Flyby - Rankin at 1024x768 falls from 64.1 to 58.7 over 5 runs: heat or throttling?\n";
+    const std::string told = cli::SummaryTable(rows) + cli::SummaryNotes(rows);
+    EXPECT_EQ(told, expected) << test::FirstDifference(expected, told);
+
+    record::DemoResult scoreOnly{3, std::string("Score = 54.300000"), "", std::nullopt};
+    EXPECT_EQ(cli::ResultLine(scoreOnly), "    Botmatch - Rankin: Score = 54.300000\n") << "no average to give";
 }
 
 TEST_F(RunVerb, MaxRepeatAddsRunsWhileTheSpreadIsTooWide) {

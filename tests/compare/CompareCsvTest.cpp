@@ -90,5 +90,16 @@ TEST(CompareCsv, ReadsBackToExactlyTheFigures) {
     EXPECT_EQ(std::stod(table[2][10]), 2.8284271247461903);
 }
 
+// Three runs of 61.2: exactly 61.2, a spread of exactly 0, an interval of no width.
+TEST(CompareCsv, EqualRunsGiveTheirValueAndNoSpread) {
+    const Table table = ParseCsv(compare::CompareCsvText(
+        {test::Record("a.json", "Direct3D",
+                      {{"1024x768", {{{"Botmatch - Rankin", 61.2}}, {{"Botmatch - Rankin", 61.2}},
+                                     {{"Botmatch - Rankin", 61.2}}}}})}));
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(table[1].end() - 8, table[1].end()),
+              (std::vector<std::string>{"3", "61.2", "0.0", "61.2", "61.2", "61.2", "61.2", ""}));
+}
+
 }  // namespace
 }  // namespace fw

@@ -95,7 +95,7 @@ TEST_F(EndToEnd, TheReportAsEverAndARunRecordBesideIt) {
     const std::string time = "\"2004-06-15T14:35:07+02:00\"";
     const std::string result = R"({"demo":"Botmatch - Rankin","map":"dm-rankin","kind":"botmatch",)"
                                R"("figure":"45.2 / 61.5 / 80.1 fps","fps":61.5,"min_fps":45.2,"max_fps":80.1,"score":null,)"
-                               R"("score_capped":null,"reason":null})";
+                               R"("reason":null})";
     auto pass = [&](const char* name, int w, int h) {
         return std::string(R"({"resolution":")") + name + R"(","width":)" + std::to_string(w) + R"(,"height":)" +
                std::to_string(h) + R"(,"start":)" + time + R"(,"end":)" + time + R"(,"seconds":0.0,"results":[)" +
@@ -104,9 +104,7 @@ TEST_F(EndToEnd, TheReportAsEverAndARunRecordBesideIt) {
     auto summary = [](const char* name) {
         return std::string(R"({"resolution":")") + name +
                R"(","demo":"Botmatch - Rankin","n":1,"mean":61.5,"stddev":null,"min":61.5,"max":61.5,)"
-               R"("ci95_low":null,"ci95_high":null,"min_fps_n":1,"min_fps_mean":45.2,"min_fps_ci95_low":null,)"
-               R"("min_fps_ci95_high":null,"outlier_runs":[],"mean_without_outliers":null,"drift":null,)"
-               R"("score_capped":false})";
+               R"("min_fps_mean":45.2})";
     };
     const std::string expectedRecord =
         R"({"format":"framewright-run","version":1,"tool":{"name":"Framewright","version":")" +

@@ -42,8 +42,9 @@ records=$(python3 "$here/results.py" records "$game/Benchmark/Results")
 [ "$records" = "$expected_records" ] || fail "the records hold:"$'\n'"$records"$'\n'"expected:"$'\n'"$expected_records"
 
 # All demos in one benchmark: a result per demo, told apart by its description though all figures
-# are equal; the game's "min / avg / max" figure gives its average.
-printf '[StandIn]\r\nRunTimeMs=50\r\nFigure="40 / 75.5 / 120 fps"\r\n' >"$game/Benchmark/standin.ini"
+# are equal; the game's own block ("40.000000 / 75.500000 / 120.000000 fps", "Score = 74.700000")
+# gives its average, not its score.
+printf '[StandIn]\r\nRunTimeMs=50\r\nMin=40\r\nAvg=75.5\r\nMax=120\r\nScore=74.7\r\n' >"$game/Benchmark/standin.ini"
 pts_batch all-demos "$options;framewright-ut2004.demo=All demos" 1 || { cat "$PTS_ROOT/all-demos.out"; fail "batch-benchmark"; }
 expected=""
 for demo in "Botmatch - Bridge of Fate" "Botmatch - Colossus" "Botmatch - Convoy" "Botmatch - Rankin" "Botmatch - Torlan" \

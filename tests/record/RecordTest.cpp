@@ -194,6 +194,10 @@ TEST(StudentT, WelchOnSamplesWithAKnownAnswer) {
     EXPECT_FALSE(record::WelchP(estimate({61.5}), estimate({61, 63, 65}))) << "one run has no spread to test";
     EXPECT_EQ(record::WelchP(estimate({61.2, 61.2}), estimate({61.2, 61.2, 61.2})), 1.0);
     EXPECT_EQ(record::WelchP(estimate({61.2, 61.2}), estimate({61.3, 61.3})), 0.0);
+    // The verdict by the critical value agrees with the probability.
+    EXPECT_EQ(record::WelchDiffers(estimate({1, 2, 3}), estimate({4, 5, 6})), true);
+    EXPECT_EQ(record::WelchDiffers(estimate({60, 62, 64}), estimate({61, 63, 65})), false);
+    EXPECT_FALSE(record::WelchDiffers(estimate({61.5}), estimate({61, 63, 65})));
 }
 
 TEST(Drift, AFallRunAfterRunBeyondItsNoiseIsFlagged) {
