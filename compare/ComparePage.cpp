@@ -398,6 +398,7 @@ std::string RankingPage(const std::vector<LoadedRecord>& records, const PageOpti
             }
             page += RankingChartSvg(entries, labels, row.demo + " at " + f.resolution) + "\n";
         }
+        AppendMarks(page, f, labels);
         page += "</section>\n";
     }
 

@@ -129,16 +129,20 @@ TEST(ComparePage, WithinNoiseIsMarkedAndTiedAndEqualFiguresAreNoLoss) {
         for (double f : figures) list.push_back({{demo, f}});
         return list;
     };
-    // A and B: 0.4 % apart with a 2 % spread; C: 20 % faster, clearly; D: equal runs of A's mean.
+    // A and B: 0.4 % apart with a 2 % spread; C: 20 % faster, clearly; D: equal runs of A's mean;
+    // E: falling run after run, within noise of the others.
     const std::vector<compare::LoadedRecord> records = {
         Record("a.json", "Direct3D", {{"1024x768", runs("Botmatch - Rankin", {60.0, 61.2, 62.4})}}),
         Record("b.json", "Direct3D", {{"1024x768", runs("Botmatch - Rankin", {60.3, 61.5, 62.6})}}),
         Record("c.json", "Direct3D", {{"1024x768", runs("Botmatch - Rankin", {73.0, 73.4, 73.8})}}),
         Record("d.json", "Direct3D", {{"1024x768", runs("Botmatch - Rankin", {61.2, 61.2, 61.2})}}),
+        Record("e.json", "Direct3D", {{"1024x768", runs("Botmatch - Rankin", {64.0, 62.0, 60.0})}}),
     };
-    const std::string grouped = compare::ComparePage(records);
+    compare::PageOptions groupedView;
+    groupedView.view = compare::View::kGrouped;
+    const std::string grouped = compare::ComparePage(records, groupedView);
     const std::vector<std::string> row = TableRow(grouped, 1, "Botmatch - Rankin");
-    ASSERT_EQ(row.size(), 7u);
+    ASSERT_EQ(row.size(), 9u);
     EXPECT_EQ(row[2], "+0.4 % <span class=\"muted\">within noise</span>");
     EXPECT_EQ(row[4], "+19.9 %");
     EXPECT_EQ(row[6], "no change");
@@ -152,7 +156,7 @@ TEST(ComparePage, WithinNoiseIsMarkedAndTiedAndEqualFiguresAreNoLoss) {
     compare::PageOptions ranking;
     ranking.view = compare::View::kRanking;
     const std::string page = compare::ComparePage(records, ranking);
-    // Per demo: C first alone; then B, D and A within noise of each other, sharing rank 2.
+    // Per demo: C first alone; then E, B, A and D within noise of each other, sharing rank 2.
     const size_t demo = page.find("<h3>Botmatch - Rankin</h3>");
     ASSERT_NE(demo, std::string::npos);
     const std::string chart = page.substr(demo, page.find("</svg>", demo) - demo);
@@ -161,7 +165,10 @@ TEST(ComparePage, WithinNoiseIsMarkedAndTiedAndEqualFiguresAreNoLoss) {
     for (std::sregex_iterator it(chart.begin(), chart.end(), rank), none; it != none; ++it) {
         ranks.push_back((*it)[2].str() + ((*it)[1].matched ? " tied" : ""));
     }
-    EXPECT_EQ(ranks, (std::vector<std::string>{"1", "2= tied", "2= tied", "2= tied"}));
+    EXPECT_EQ(ranks, (std::vector<std::string>{"1", "2= tied", "2= tied", "2= tied", "2= tied"}));
+    const std::string falls = "<li>e.json, Botmatch - Rankin: falls from 64.0 to 60.0 over 3 runs: heat or throttling?</li>";
+    EXPECT_NE(page.find(falls), std::string::npos) << "on the ranking page";
+    EXPECT_NE(grouped.find(falls), std::string::npos) << "and below the grouped table";
 }
 
 TEST(ComparePage, OneRecordAloneHasOneBarPerDemoAndNoChanges) {
