@@ -124,7 +124,7 @@ TEST(Xp32Console, RunsToFiguresRecordAndCsvAndComparesTwoRecords) {
         const std::string csvName = names[0].substr(0, names[0].size() - 5) + ".csv";
         const std::vector<std::string> rows = test::SplitCrLf(test::ReadBytes(results + csvName));
         ASSERT_GE(rows.size(), 3u);
-        EXPECT_EQ(rows[0], "started,renderer,detail,resolution,demo,map,kind,figure,fps");
+        EXPECT_EQ(rows[0], "started,renderer,detail,resolution,demo,map,kind,figure,fps,min_fps,max_fps,score");
         EXPECT_NE(rows[1].find(",640x480,Botmatch - Rankin,dm-rankin,botmatch," + logged + ","),
                   std::string::npos)
             << rows[1];
