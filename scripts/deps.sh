@@ -14,10 +14,10 @@ packages=(cmake ninja-build
 # A browser, to look at comparison pages, and ImageMagick, to tell their pictures are not blank
 # and nothing overlaps (the tests) or to turn pictures into the README's (the pictures): big, so
 # only for those. The tests also check the run record's schema with a real validator, and run the
-# PTS profile with the real Phoronix Test Suite: PHP for it, unzip for the profile's install; xz
-# unpacks the WoW64 Wine that runs the 32-bit programs.
+# PTS profile with the real Phoronix Test Suite: PHP for it (SQLite for its Phoromatic server),
+# unzip for the profile's install; xz unpacks the WoW64 Wine that runs the 32-bit programs.
 case "${1:-}" in
-  --tests) packages+=(chromium fonts-dejavu-core imagemagick python3-jsonschema php-cli php-xml php-zip unzip xz-utils) ;;
+  --tests) packages+=(chromium fonts-dejavu-core imagemagick python3-jsonschema php-cli php-xml php-zip php-sqlite3 unzip xz-utils) ;;
   --pictures) packages+=(chromium fonts-dejavu-core imagemagick) ;;
   # The 32-bit benches that link the test equipment (bench/in-wine.sh --32): GoogleTest needs the
   # posix thread model.

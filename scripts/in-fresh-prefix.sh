@@ -9,15 +9,7 @@ setup=$1
 shift
 base=${WINEPREFIX:?WINEPREFIX must name the booted test prefix}
 copy=$(mktemp -d "${TMPDIR:-/tmp}/fw-prefix.XXXXXX")
-# The prefix is large and mostly only read: share its files by hard links, but give the copy
-# registry files of its own.
-cp -al "$base"/. "$copy"/
-for reg in "$base"/*.reg; do
-  cp --remove-destination "$reg" "$copy/$(basename "$reg")"
-done
-# Not what other tests, running at the same time in the shared prefix, keep in its temporary
-# folders: a stand-in game tree among them would be found by a search of the drives.
-rm -rf "$copy"/drive_c/users/*/Temp/* "$copy"/drive_c/windows/temp/*
+fw_wine_prefix_copy "$base" "$copy"
 # At the end, also when the test fails or is stopped: the server first, which may hold files of
 # a volume a setup script mounted below the copy; then those volumes, deepest first.
 cleanup() {

@@ -1,5 +1,6 @@
 # Sourced by ./run, ./test and the test wrappers: a private Wine prefix and a quiet Wine.
 #   fw_wine_prefix DIR   make DIR a booted prefix (once) and use it; start its server
+#   fw_wine_prefix_copy BASE COPY  make COPY (an empty folder) a copy of the booted prefix BASE
 #   fw_wine_stop         stop the server of the current prefix
 #   fw_xvfb_start        start a private X display unless one is given; sets DISPLAY
 #   fw_xvfb_stop
@@ -27,6 +28,19 @@ fw_wine_prefix() {
     touch "$dir/.fw-ready"
   fi
   fw_wine_boot_server
+}
+
+fw_wine_prefix_copy() {
+  local base=$1 copy=$2 reg
+  # The prefix is large and mostly only read: share its files by hard links, but give the copy
+  # registry files of its own.
+  cp -al "$base"/. "$copy"/
+  for reg in "$base"/*.reg; do
+    cp --remove-destination "$reg" "$copy/$(basename "$reg")"
+  done
+  # Not what other tests, running at the same time in the base prefix, keep in its temporary
+  # folders: a stand-in game tree among them would be found by a search of the drives.
+  rm -rf "$copy"/drive_c/users/*/Temp/* "$copy"/drive_c/windows/temp/*
 }
 
 fw_wine_stop() {
