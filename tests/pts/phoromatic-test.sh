@@ -194,8 +194,14 @@ uploads() { query 'SELECT s.Title, r.UploadID, r.UploadTime FROM phoromatic_resu
     ORDER BY s.Title, r.UploadID' "$account" "$schedule"; }
 skips() { query 'SELECT COUNT(*) FROM phoromatic_system_client_errors e JOIN phoromatic_systems s
     ON s.AccountID = e.AccountID AND s.SystemID = e.SystemID WHERE e.AccountID = ? AND s.Title = ?' "$account" client-c; }
-all_told() { uploads | grep -q "^client-a	" && uploads | grep -q "^client-b	" && [ "$(skips)" -gt 0 ]; }
-wait_for 180 "results from both clients and the skip of the third" all_told
+results_dir=$work/server/user/phoromatic/accounts/$account/results
+# Each upload is followed by the test logs, which the account's settings ask for.
+all_told() {
+    [ "$(uploads | cut -f1 | sort -u | tr '\n' ' ')" = "client-a client-b " ] && [ "$(skips)" -gt 0 ] || return 1
+    local upload
+    for upload in $(uploads | cut -f2); do [ -f "$results_dir/$upload/test-logs.zip" ] || return 1; done
+}
+wait_for 180 "results and logs from both clients and the skip of the third" all_told
 results_in=$(date +%s.%N)
 for name in "${clients[@]}"; do disconnect "$name"; done
 
@@ -220,12 +226,16 @@ Flyby - Bridge of Fate	800x600	Direct3D	Maximum Details	121.25
 Flyby - Bridge of Fate	800x600	Direct3D	Maximum Details	120.75")
 for name in client-a client-b; do
     upload=$(uploads | awk -v name="$name" -F'\t' '$1 == name { print $2 }')
-    composite=$work/server/user/phoromatic/accounts/$account/results/$upload/composite.xml
+    composite=$results_dir/$upload/composite.xml
     saved=$(python3 "$here/results.py" pts "$composite" 2>&1) || true
     [ "$saved" = "${expected[$name]}" ] || fail "the server holds for $name:"$'\n'"$saved"$'\n'"expected:"$'\n'"${expected[$name]}"
     records=$(python3 "$here/results.py" records "$work/$name/prefix/drive_c/UT2004Demo/Benchmark/Results")
     [ "$records" = "${expected_records[$name]}" ] ||
         fail "$name's records hold:"$'\n'"$records"$'\n'"expected:"$'\n'"${expected_records[$name]}"
+    # The uploaded test log of each run names that run's record on the client.
+    named=$(unzip -p "$results_dir/$upload/test-logs.zip" | tr -d '\r' | sed -n 's/^Record: .*\\//p' | sort)
+    kept=$(ls "$work/$name/prefix/drive_c/UT2004Demo/Benchmark/Results" | grep '\.json$' | sort)
+    [ "$named" = "$kept" ] || fail "$name's logs on the server name the records:"$'\n'"$named"$'\n'"it holds:"$'\n'"$kept"
 done
 # The client without a display: the server's page of it shows the skip; it benchmarked nothing.
 page=$(web system-page "$account_user" "$password" client-c) || fail "the server's page of client-c"
