@@ -125,7 +125,7 @@ done
 curl -s -o /dev/null "$url" || fail "the server does not answer on $url"
 web() { python3 "$here/phoromatic_web.py" "$url" "$@"; }
 account=$(web register "$account_user" "$password" framewright@example.org) || fail "the account"
-web settings "$account_user" "$password" AutoApproveNewSystems RunInstallCommand UploadRunLogs ||
+web settings "$account_user" "$password" AutoApproveNewSystems UploadRunLogs ||
     fail "the account's settings"
 db="$work/server/user/phoromatic/phoromatic.db"
 query() { python3 -c 'import sqlite3, sys

@@ -11,7 +11,8 @@
 PTS_PROFILE_ID=local/framewright-ut2004-1.0.0
 
 pts() {
-    local run=(env HOME="$PTS_ROOT/home" PTS_USER_PATH_OVERRIDE="$PTS_ROOT/user/"
+    # No modules: the result viewer one leaves its web server running after each benchmark.
+    local run=(env HOME="$PTS_ROOT/home" PTS_USER_PATH_OVERRIDE="$PTS_ROOT/user/" PTS_IGNORE_MODULES=1
                PTS_DOWNLOAD_CACHE="$PTS_ROOT/cache/" "$PTS_ROOT/phoronix-test-suite/phoronix-test-suite" "$@")
     if [ "$(id -u)" -eq 0 ]; then
         unshare -m sh -c 'mount --bind -o ro /etc /etc && mount -o remount,ro,bind /etc && exec "$@"' sh "${run[@]}"

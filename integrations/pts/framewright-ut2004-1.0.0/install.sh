@@ -24,6 +24,9 @@ for bits in 32 64; do
     unzip -q -o -j "$zip" -d "win$bits" || fail "$zip could not be unpacked."
 done
 
+# Wine would make a new, empty prefix there, without the game: say so instead (and the same at
+# each run, in words PTS takes into its list of errors: "... was not found").
+[ -d "$prefix" ] || fail "The Wine prefix $prefix was not found; WINEPREFIX must name the game's prefix."
 export WINEPREFIX="$prefix"
 export WINEDEBUG="${WINEDEBUG:--all}"
 if version=$(wine win32/framewright.com --version </dev/null 2>/dev/null) && [ -n "$version" ]; then
@@ -55,6 +58,11 @@ windows_path() {
 set -- run --repeat 1 "\$@"
 [ -n "\$FRAMEWRIGHT_GAME" ] && set -- "\$@" --game "\$(windows_path "\$FRAMEWRIGHT_GAME")"
 [ -n "\$FRAMEWRIGHT_RESULTS" ] && set -- "\$@" --results "\$(windows_path "\$FRAMEWRIGHT_RESULTS")"
+if [ ! -d "\$WINEPREFIX" ]; then
+    echo "Nothing was started: the Wine prefix \$WINEPREFIX was not found; WINEPREFIX must name the game's prefix." >"\$LOG_FILE"
+    echo 1 > ~/test-exit-status
+    exit
+fi
 name=framewright-pts-\$\$.txt
 figures="\$WINEPREFIX/drive_c/windows/temp/\$name"
 rm -f "\$figures"
