@@ -54,34 +54,32 @@ mount --bind /var /var && mount -o remount,ro,bind /var
 export TMPDIR=$work/tmp
 tar -xJf "$tarball" -C "$work"
 
-# A party: its PTS user folder (what a user's ~/.phoronix-test-suite/ is), its logs, its output.
+# A party: a home of its own (PTS keeps its state in ~/.phoronix-test-suite/ there), its logs, its
+# output, its network MAC address.
+parties=0
 party() {
     local dir=$work/$1
-    mkdir -p "$dir/user/test-profiles/local" "$dir/user/download-cache" "$dir/log" "$dir/home"
-    cat >"$dir/user/user-config.xml" <<XML
-<?xml version="1.0"?>
-<PhoronixTestSuite><Options>
-<Installation><EnvironmentDirectory>$dir/user/installed-tests/</EnvironmentDirectory><CacheDirectory>$dir/user/download-cache/</CacheDirectory></Installation>
-<Testing><ResultsDirectory>$dir/user/test-results/</ResultsDirectory></Testing>
-</Options></PhoronixTestSuite>
-XML
+    mkdir -p "$dir/home" "$dir/log"
+    parties=$((parties + 1))
+    printf '02:00:00:00:00:%02x\n' "$parties" >"$dir/mac"
 }
+user_home=$(getent passwd "$(id -u)" | cut -d: -f6)
 # pts PARTY [ENV=VALUE...] COMMAND...: the Phoronix Test Suite as that party, in a mount and host
-# name namespace of its own: its own /var/log, its own host name and network address.
+# name namespace of its own: its home mounted over the user's, its own /var/log, its host name,
+# and its own address on the network card.
 pts() {
     local name=$1 dir=$work/$1
     shift
-    local environment=(HOME="$dir/home" PTS_USER_PATH_OVERRIDE="$dir/user/")
+    local environment=(HOME="$user_home")
     while [[ "${1:-}" == *=* ]]; do environment+=("$1"); shift; done
     unshare --mount --uts sh -c '
-        name=$1 dir=$2 nic=$3; shift 3
+        name=$1 dir=$2 nic=$3 home=$4; shift 4
         hostname "$name"
+        mount --bind "$dir/home" "$home"
         mount --bind "$dir/log" /var/log
-        if [ -n "$nic" ]; then
-            printf "02:00:00:00:00:%02x\n" "$(printf %s "$name" | cksum | cut -c1-2)" >"$dir/mac"
-            mount --bind "$dir/mac" "/sys/class/net/$nic/address"
-        fi
-        exec "$@"' sh "$name" "$dir" "$nic" env "${environment[@]}" "$work/phoronix-test-suite/phoronix-test-suite" "$@"
+        [ -z "$nic" ] || mount --bind "$dir/mac" "/sys/class/net/$nic/address"
+        exec "$@"' sh "$name" "$dir" "$nic" "$user_home" env "${environment[@]}" \
+        "$work/phoronix-test-suite/phoronix-test-suite" "$@"
 }
 free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
 
@@ -92,10 +90,12 @@ pts server user-config-set RemoteAccessPort="$port" WebSocketPort="$ws_port" Adv
     AdvertiseServiceOpenBenchmarkRelay=FALSE NoInternetCommunication=TRUE >"$work/server/setup.out" 2>&1 ||
     fail "user-config-set on the server"
 # The profile and the zips, then the cache's index.
-cp -r "$profile" "$work/server/user/test-profiles/local/"
-cp "$zip32" "$zip64" "$work/server/user/download-cache/"
+server_pts=$work/server/home/.phoronix-test-suite
+mkdir -p "$server_pts/test-profiles/local" "$server_pts/download-cache"
+cp -r "$profile" "$server_pts/test-profiles/local/"
+cp "$zip32" "$zip64" "$server_pts/download-cache/"
 pts server make-download-cache >>"$work/server/setup.out" 2>&1 || fail "make-download-cache"
-[ -f "$work/server/user/download-cache/pts-download-cache.json" ] || fail "make-download-cache wrote no index"
+[ -f "$server_pts/download-cache/pts-download-cache.json" ] || fail "make-download-cache wrote no index"
 # Each party started in the background is a process group of its own, ended as one at the end
 # (the namespace then ends whatever is left, such as the server's web workers).
 set -m
@@ -127,7 +127,7 @@ web() { python3 "$here/phoromatic_web.py" "$url" "$@"; }
 account=$(web register "$account_user" "$password" framewright@example.org) || fail "the account"
 web settings "$account_user" "$password" AutoApproveNewSystems UploadRunLogs ||
     fail "the account's settings"
-db="$work/server/user/phoromatic/phoromatic.db"
+db=$server_pts/phoromatic/phoromatic.db
 query() { python3 -c 'import sqlite3, sys
 for row in sqlite3.connect("file:" + sys.argv[1] + "?mode=ro", uri=True, timeout=10).execute(sys.argv[2], sys.argv[3:]):
     print("\t".join("" if v is None else str(v) for v in row))' "$db" "$@"; }
@@ -143,8 +143,10 @@ for name in "${clients[@]}"; do
     prefix=$work/$name/prefix
     mkdir -p "$prefix"
     fw_wine_prefix_copy "$base_prefix" "$prefix"
-    WINEPREFIX=$prefix fw_wine_boot_server
     "$here/../../scripts/install-standin.sh" "$prefix" "$standin"
+    # The client starts the prefix's Wine server itself, in its own namespace: a server started
+    # here would not see the client's home.
+    WINEPREFIX=$prefix wineserver -k </dev/null >/dev/null 2>&1 || true
     printf '[StandIn]\r\nRunTimeMs=%s\r\n[StandIn:dm-rankin:botmatch]\r\nFigures=%s\r\n[StandIn:ctf-bridgeoffate:flyby]\r\nFigures=%s\r\n' \
         "${run_ms[$name]}" "${figures_rankin[$name]}" "${figures_bridge[$name]}" >"$prefix/drive_c/UT2004Demo/Benchmark/standin.ini"
     pts "$name" user-config-set NoInternetCommunication=TRUE PhoromaticServers="127.0.0.1:$port" \
@@ -194,7 +196,7 @@ uploads() { query 'SELECT s.Title, r.UploadID, r.UploadTime FROM phoromatic_resu
     ORDER BY s.Title, r.UploadID' "$account" "$schedule"; }
 skips() { query 'SELECT COUNT(*) FROM phoromatic_system_client_errors e JOIN phoromatic_systems s
     ON s.AccountID = e.AccountID AND s.SystemID = e.SystemID WHERE e.AccountID = ? AND s.Title = ?' "$account" client-c; }
-results_dir=$work/server/user/phoromatic/accounts/$account/results
+results_dir=$server_pts/phoromatic/accounts/$account/results
 # Each upload is followed by the test logs, which the account's settings ask for.
 all_told() {
     [ "$(uploads | cut -f1 | sort -u | tr '\n' ' ')" = "client-a client-b " ] && [ "$(skips)" -gt 0 ] || return 1
@@ -252,14 +254,15 @@ import datetime, json, re, sys, xml.etree.ElementTree as ET
 triggered, results_in, work, account = float(sys.argv[1]), float(sys.argv[2]), sys.argv[3], sys.argv[4]
 print("Trigger to both clients' results: %.1f s" % (results_in - triggered))
 import sqlite3
-db = sqlite3.connect("file:%s/server/user/phoromatic/phoromatic.db?mode=ro" % work, uri=True)
+pts = work + "/server/home/.phoronix-test-suite"
+db = sqlite3.connect("file:%s/phoromatic/phoromatic.db?mode=ro" % pts, uri=True)
 for title, upload, uploaded in db.execute("SELECT s.Title, r.UploadID, r.UploadTime FROM phoromatic_results r JOIN "
         "phoromatic_systems s ON s.AccountID = r.AccountID AND s.SystemID = r.SystemID ORDER BY s.Title"):
     log = open("%s/%s/log/phoronix-test-suite.log" % (work, title)).read()
     took = [m for m in re.findall(r"\[([^\]]+)\] Received benchmark command", log)][-1]
     took = datetime.datetime.fromisoformat(took).timestamp()
     uploaded = datetime.datetime.fromisoformat(uploaded + "+00:00").timestamp()
-    composite = ET.parse("%s/server/user/phoromatic/accounts/%s/results/%s/composite.xml" % (work, account, upload))
+    composite = ET.parse("%s/phoromatic/accounts/%s/results/%s/composite.xml" % (pts, account, upload))
     runs = [float(t) for e in composite.iter("Entry")
             for t in json.loads(e.findtext("JSON"))["test-run-times"].split(":")]
     total = uploaded - triggered
