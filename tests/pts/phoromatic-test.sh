@@ -38,15 +38,17 @@ fail() {
 }
 
 ip link set lo up
-# A network card to tell the clients apart by: each sees its own address on it (below).
+# A network card to tell the clients apart by, as the server does: each client sees its own MAC
+# address on it (below). Without one (no veth here) they differ still by their PTS state.
 nic=""
 if ip link add fw0 type veth peer name fw1 2>/dev/null; then
     ip link set fw0 up && ip link set fw1 up && ip addr add 10.99.0.1/24 dev fw0 && nic=fw0
 fi
 mount -t sysfs sysfs /sys
 # Never the machine's configuration or state: as root PTS would keep them in /etc and /var. Both
-# read-only here, so that PTS keeps everything in the folders it is given; its logs (PTS writes
-# them to /var/log when it can) and the web server's sessions in folders of the test.
+# read-only here, so that PTS keeps everything in ~/.phoronix-test-suite/ of each party's home, as
+# for a user other than root; its logs (PTS writes them to /var/log when it can) and the web
+# server's sessions in folders of the test.
 mount --bind -o ro /etc /etc && mount -o remount,ro,bind /etc
 mkdir -p "$work/sessions" "$work/tmp"
 mount --bind /var /var && mount -o remount,ro,bind /var
@@ -66,7 +68,7 @@ party() {
 user_home=$(getent passwd "$(id -u)" | cut -d: -f6)
 # pts PARTY [ENV=VALUE...] COMMAND...: the Phoronix Test Suite as that party, in a mount and host
 # name namespace of its own: its home mounted over the user's, its own /var/log, its host name,
-# and its own address on the network card.
+# and its own MAC address on the network card.
 pts() {
     local name=$1 dir=$work/$1
     shift
@@ -107,7 +109,7 @@ disconnect() {
 }
 stop_all() {
     for name in "${!client_pid[@]}"; do disconnect "$name"; done
-    echo >&7 2>/dev/null || true
+    echo 2>/dev/null >&7 || true
     for prefix in "$work"/client-*/prefix; do
         [ -d "$prefix" ] && WINEPREFIX=$prefix wineserver -k </dev/null >/dev/null 2>&1 || true
     done

@@ -154,6 +154,10 @@ def main():
     if verb == "settings":
         form = form_with(web.get("?settings"), "account_settings_update")
         web.post("?settings", submitted(form["fields"], ticked=set(args)))
+        form = form_with(web.get("?settings"), "account_settings_update")
+        unticked = set(args) - {f["name"] for f in form["fields"] if f["kind"] == "checkbox" and f["checked"]}
+        if unticked:
+            sys.exit("phoromatic_web: the settings page does not tick " + ", ".join(sorted(unticked)))
     elif verb == "schedule":
         (title,) = args
         form = form_with(web.get("?sched"), "schedule_title")
@@ -171,6 +175,9 @@ def main():
         schedule, profile, choices = args[0], args[1], dict(a.split("=", 1) for a in args[2:])
         page = web.get("?schedules/" + schedule)
         form = form_with(page, "add_to_schedule_select_test")
+        picker = next(f for f in form["fields"] if f["name"] == "add_to_schedule_select_test")
+        if not any(o["value"] == profile for o in picker["options"]):
+            sys.exit("phoromatic_web: the schedule's page offers no " + profile)
         # The page fills in the profile's menus when it is picked; so does this.
         details_page = web.get("?r_add_test_details/&tp=" + urllib.parse.quote(profile))
         details = forms_of(details_page).loose
@@ -188,9 +195,7 @@ def main():
             values[f["name"] + "_selected"] = shown + ": " + option["text"]
         if choices:
             sys.exit("phoromatic_web: the profile has no option " + ", ".join(choices))
-        fields = [f for f in form["fields"] if f["name"] != "add_to_schedule_select_test"]
-        fields.append({"kind": "select", "name": "add_to_schedule_select_test", "options": []})
-        web.post("?schedules/" + schedule, submitted(fields + details, values=values))
+        web.post("?schedules/" + schedule, submitted(form["fields"] + details, values=values))
         if profile not in web.get("?schedules/" + schedule):
             sys.exit("phoromatic_web: the schedule does not list " + profile)
     elif verb == "system-page":
