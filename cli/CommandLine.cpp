@@ -6,6 +6,7 @@
 
 #include "cli/CompareCommand.h"
 #include "cli/RunCommand.h"
+#include "cli/ShareCommand.h"
 #include "product/MakerInfo.h"
 #include "results/Report.h"
 #include "settings/SettingsFile.h"
@@ -119,7 +120,7 @@ std::unique_ptr<Environment> CreatePlatformEnvironment() { return std::make_uniq
 bool AreDroppedRecords(const std::vector<std::string>& arguments) {
     if (arguments.empty()) return false;
     for (const std::string& a : arguments) {
-        if (a.empty() || a.front() == '-' || a == "run" || a == "compare") return false;
+        if (a.empty() || a.front() == '-' || a == "run" || a == "compare" || a == "share") return false;
         if (!IsJsonName(a) && !sys::DirectoryExists(a)) return false;
     }
     return true;
@@ -166,6 +167,21 @@ int Run(const std::vector<std::string>& arguments, Environment& environment) {
                             "Also writes every figure of every record as one CSV table, to this file.")
         ->type_name("PATH");
     compareVerb->add_flag("--open", compare.open, "Opens the page when it is written.");
+    ShareOptions share;
+    CLI::App* shareVerb = app.add_subcommand(
+        "share", "Prints the records' figures as a table ready to paste into a forum post, a comment or a mail.");
+    shareVerb->add_option("records", share.records,
+                          "The run records, and folders of them, as compare takes them.")
+        ->required();
+    shareVerb->add_option("--format", share.format,
+                          "bbcode (phpBB boards), markdown (Reddit, GitHub) or text (columns aligned with blanks).")
+        ->capture_default_str()
+        ->type_name("FORMAT");
+    shareVerb->add_option("--png", share.png, "Also draws the figures as a picture of 800 pixels across, to this file.")
+        ->type_name("FILE");
+    shareVerb->add_option("--label", share.labels, "FILE=TEXT: calls the record FILE (its path or file name) TEXT.")
+        ->allow_extra_args(false)
+        ->type_name("FILE=TEXT");
 
     // CLI11 would call an unknown verb a missing one.
     const std::string verb = arguments.empty() ? std::string() : arguments.front();
@@ -198,6 +214,7 @@ int Run(const std::vector<std::string>& arguments, Environment& environment) {
     }
     if (runVerb->parsed()) return RunBenchmarks(run, environment);
     if (compareVerb->parsed()) return Compare(compare, environment);
+    if (shareVerb->parsed()) return Share(share, environment);
     return kExitBadInput;
 }
 

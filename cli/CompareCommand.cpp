@@ -175,9 +175,10 @@ bool IsJsonName(const std::string& name) {
     return name.size() > kJson.size() && Folded(name.substr(name.size() - kJson.size())) == kJson;
 }
 
-int Compare(const CompareOptions& options, Environment& environment) {
+int LoadRecords(const std::vector<std::string>& paths, const std::vector<std::string>& labels,
+                Environment& environment, LoadedRecords& loaded) {
     RecordGathering gathering(environment);
-    for (const std::string& path : options.records) {
+    for (const std::string& path : paths) {
         if (sys::DirectoryExists(path)) {
             gathering.AddFolder(path);
         } else {
@@ -191,21 +192,32 @@ int Compare(const CompareOptions& options, Environment& environment) {
     }
     if (gathering.taken.empty()) {
         std::string where;
-        for (const std::string& path : options.records) where += (where.empty() ? "" : ", ") + path;
+        for (const std::string& path : paths) where += (where.empty() ? "" : ", ") + path;
         Tell(environment, "Nothing was written: there is no run record in " + where);
         return kExitBadInput;
     }
 
-    std::vector<compare::LoadedRecord> records;
+    std::vector<compare::LoadedRecord>& records = loaded.records;
     for (Found& f : gathering.taken) records.push_back({sys::AnsiToUtf8(NameOf(f.path)), std::move(f.record), ""});
-    if (const std::string wrong = ApplyLabels(options.labels, gathering.taken, records); !wrong.empty()) {
+    if (const std::string wrong = ApplyLabels(labels, gathering.taken, records); !wrong.empty()) {
         Tell(environment, "Nothing was written:\n" + wrong);
         return kExitBadInput;
     }
+    loaded.firstPath = gathering.taken.front().path;
+    loaded.passedOver = std::move(gathering.passedOver);
+    return kExitOk;
+}
+
+int Compare(const CompareOptions& options, Environment& environment) {
+    LoadedRecords loaded;
+    if (const int code = LoadRecords(options.records, options.labels, environment, loaded); code != kExitOk) {
+        return code;
+    }
+    const std::vector<compare::LoadedRecord>& records = loaded.records;
 
     std::string output = options.output;
     if (output.empty()) {
-        const std::string folder = FolderOf(gathering.taken.front().path);
+        const std::string folder = FolderOf(loaded.firstPath);
         output = UnusedPagePath(folder, environment.TimeText());
         if (output.empty()) {
             Tell(environment, "Every comparison page name for this time is taken in " +
@@ -217,7 +229,7 @@ int Compare(const CompareOptions& options, Environment& environment) {
     page.view = options.view == "ranking"   ? compare::View::kRanking
                 : options.view == "grouped" ? compare::View::kGrouped
                                             : compare::View::kAuto;
-    page.passedOver = gathering.passedOver;
+    page.passedOver = loaded.passedOver;
     if (sys::Status written = sys::WriteFileReplacing(output, compare::ComparePage(records, page)); !written) {
         Tell(environment, written.message());
         return kExitNotWritten;

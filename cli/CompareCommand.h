@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
+#include "compare/CompareFigures.h"
 
 namespace fw::cli {
 
@@ -26,6 +27,16 @@ std::string CompareFileName(const std::string& timeText, int copy = 1);
 
 // True when the name ends in ".json", in any letter case.
 bool IsJsonName(const std::string& name);
+
+// The records the paths name (files, and folders of them), each once, with the labels given by
+// hand ("FILE=TEXT") set: kExitOk, or kExitBadInput once what is wrong has been told.
+struct LoadedRecords {
+    std::vector<compare::LoadedRecord> records;
+    std::string firstPath;                // the first record's file
+    std::vector<std::string> passedOver;  // names of the .json files in folders that were no records
+};
+int LoadRecords(const std::vector<std::string>& paths, const std::vector<std::string>& labels,
+                Environment& environment, LoadedRecords& loaded);
 
 int Compare(const CompareOptions& options, Environment& environment);
 

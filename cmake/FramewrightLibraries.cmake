@@ -28,3 +28,22 @@ endfunction()
 
 framewright_header_library(json nlohmann/json.hpp nlohmann nlohmann_json nlohmann_json::nlohmann_json)
 framewright_header_library(cli11 CLI/CLI.hpp CLI CLI11 CLI11::CLI11)
+
+# stb_image_write (the PNG encoder) as framewright::stb: Debian's libstb-dev puts it in
+# /usr/include/stb, MSYS2's stb package in its include folder or an stb folder there. Only that
+# folder goes on the include path (through a link in the build tree, as above).
+add_library(framewright_stb INTERFACE)
+add_library(framewright::stb ALIAS framewright_stb)
+if(CMAKE_CROSSCOMPILING)
+  find_path(FW_STB_INCLUDE_DIR stb_image_write.h PATHS /usr/include /usr/local/include PATH_SUFFIXES stb
+            NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+else()
+  find_path(FW_STB_INCLUDE_DIR stb_image_write.h PATH_SUFFIXES stb)
+endif()
+if(NOT FW_STB_INCLUDE_DIR)
+  message(FATAL_ERROR "stb_image_write.h not found: install it (scripts/deps.sh does)")
+endif()
+set(stb_link ${PROJECT_BINARY_DIR}/third-party/stb)
+file(REMOVE ${stb_link})
+file(CREATE_LINK ${FW_STB_INCLUDE_DIR} ${stb_link} SYMBOLIC)
+target_include_directories(framewright_stb SYSTEM INTERFACE ${stb_link})

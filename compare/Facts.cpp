@@ -82,6 +82,15 @@ const std::vector<FactGroup>& FactGroups() {
     return groups;
 }
 
+const Fact* FactByKey(std::string_view key) {
+    for (const FactGroup& group : FactGroups()) {
+        for (const Fact& fact : group.facts) {
+            if (key == fact.key) return &fact;
+        }
+    }
+    return nullptr;
+}
+
 bool Differs(const Fact& fact, const std::vector<LoadedRecord>& records) {
     if (records.empty()) return false;
     const std::string first = fact.value(records.front());

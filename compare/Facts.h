@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compare/CompareFigures.h"
@@ -26,6 +27,9 @@ struct FactGroup {
 };
 
 const std::vector<FactGroup>& FactGroups();
+
+// The fact the comparison's CSV calls `key` ("display_driver"); nullptr for none.
+const Fact* FactByKey(std::string_view key);
 
 // True when some record's value of the fact is not the first record's.
 bool Differs(const Fact& fact, const std::vector<LoadedRecord>& records);
