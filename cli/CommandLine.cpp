@@ -55,6 +55,10 @@ private:
     std::unique_ptr<PlatformServices> platform_;  // after the interrupt, whose event its pause uses
 };
 
+constexpr const char* kLabelByHelp =
+    "Calls every record not labelled by hand by these facts, as the CSV names them: display_adapter, "
+    "display_driver, processor, renderer, detail, started, ...";
+
 // The "run" verb's options, bound to `options`.
 CLI::App* AddRunVerb(CLI::App& app, RunOptions& options) {
     CLI::App* run = app.add_subcommand(
@@ -155,6 +159,7 @@ int Run(const std::vector<std::string>& arguments, Environment& environment) {
                             "adapter, processor, renderer, detail, start time), the grouped view by its file name.")
         ->allow_extra_args(false)
         ->type_name("FILE=TEXT");
+    compareVerb->add_option("--label-by", compare.labelBy, kLabelByHelp)->type_name("FACT,FACT");
     compareVerb->add_option("--view", compare.view,
                             "ranking: per resolution and demo a bar per record, fastest first; grouped: per "
                             "resolution a group of bars per demo. By default ranking from 5 records on.")
@@ -182,6 +187,7 @@ int Run(const std::vector<std::string>& arguments, Environment& environment) {
     shareVerb->add_option("--label", share.labels, "FILE=TEXT: calls the record FILE (its path or file name) TEXT.")
         ->allow_extra_args(false)
         ->type_name("FILE=TEXT");
+    shareVerb->add_option("--label-by", share.labelBy, kLabelByHelp)->type_name("FACT,FACT");
 
     // CLI11 would call an unknown verb a missing one.
     const std::string verb = arguments.empty() ? std::string() : arguments.front();

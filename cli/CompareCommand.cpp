@@ -6,6 +6,8 @@
 
 #include "compare/CompareCsv.h"
 #include "compare/ComparePage.h"
+#include "compare/Facts.h"
+#include "compare/Labels.h"
 #include "compare/StartTime.h"
 #include "record/RecordJson.h"
 #include "sys/CodePages.h"
@@ -176,7 +178,21 @@ bool IsJsonName(const std::string& name) {
 }
 
 int LoadRecords(const std::vector<std::string>& paths, const std::vector<std::string>& labels,
-                Environment& environment, LoadedRecords& loaded) {
+                const std::string& labelBy, Environment& environment, LoadedRecords& loaded) {
+    std::vector<std::string> factKeys;
+    for (std::string_view key : text::Split(labelBy, ',')) {
+        if (labelBy.empty()) break;
+        factKeys.push_back(text::LowerAscii(text::Trim(key)));
+        if (compare::FactByKey(factKeys.back()) == nullptr) {
+            std::string known;
+            for (const compare::FactGroup& group : compare::FactGroups()) {
+                for (const compare::Fact& fact : group.facts) known += (known.empty() ? "" : ", ") + std::string(fact.key);
+            }
+            Tell(environment, "--label-by takes facts among " + known + ", separated by commas, not \"" +
+                                  factKeys.back() + "\".");
+            return kExitBadInput;
+        }
+    }
     RecordGathering gathering(environment);
     for (const std::string& path : paths) {
         if (sys::DirectoryExists(path)) {
@@ -203,6 +219,9 @@ int LoadRecords(const std::vector<std::string>& paths, const std::vector<std::st
         Tell(environment, "Nothing was written:\n" + wrong);
         return kExitBadInput;
     }
+    for (compare::LoadedRecord& r : records) {
+        if (r.label.empty() && !factKeys.empty()) r.label = compare::LabelOfFacts(factKeys, r);
+    }
     loaded.firstPath = gathering.taken.front().path;
     loaded.passedOver = std::move(gathering.passedOver);
     return kExitOk;
@@ -210,7 +229,8 @@ int LoadRecords(const std::vector<std::string>& paths, const std::vector<std::st
 
 int Compare(const CompareOptions& options, Environment& environment) {
     LoadedRecords loaded;
-    if (const int code = LoadRecords(options.records, options.labels, environment, loaded); code != kExitOk) {
+    if (const int code = LoadRecords(options.records, options.labels, options.labelBy, environment, loaded);
+        code != kExitOk) {
         return code;
     }
     const std::vector<compare::LoadedRecord>& records = loaded.records;

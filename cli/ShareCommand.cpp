@@ -16,7 +16,8 @@ int Share(const ShareOptions& options, Environment& environment) {
         return kExitBadInput;
     }
     LoadedRecords loaded;
-    if (const int code = LoadRecords(options.records, options.labels, environment, loaded); code != kExitOk) {
+    if (const int code = LoadRecords(options.records, options.labels, options.labelBy, environment, loaded);
+        code != kExitOk) {
         return code;
     }
     if (!options.png.empty()) {

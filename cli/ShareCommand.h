@@ -12,6 +12,7 @@ namespace fw::cli {
 struct ShareOptions {
     std::vector<std::string> records;  // as the compare verb takes them
     std::vector<std::string> labels;   // "FILE=TEXT"
+    std::string labelBy;               // "FACT,FACT"
     std::string format = "text";       // "bbcode", "markdown" or "text"
     std::string png;                   // empty: no picture
 };

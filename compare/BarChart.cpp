@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "compare/ChartScale.h"
+#include "compare/TextWidth.h"
 #include "text/Html.h"
 #include "text/Text.h"
 
@@ -18,7 +19,6 @@ constexpr double kTop = 24;
 constexpr double kPlotHeight = 260;
 constexpr double kLabelsHeight = 48;
 constexpr double kGroupFill = 0.78;       // share of a demo's width its bars take
-constexpr double kNarrowBar = 26;         // below this width a bar's value is written upwards
 constexpr double kWidestSlot = 84;        // a few bars stay bars, not blocks
 constexpr const char* kMissingGrey = "#888888";
 
@@ -27,6 +27,9 @@ std::string N(double v) { return text::Fixed(v, 1); }
 std::string Text(double x, double y, const std::string& text, const std::string& attributes) {
     return "<text x=\"" + N(x) + "\" y=\"" + N(y) + "\" " + attributes + ">" + text::EscapeHtml(text) + "</text>";
 }
+
+constexpr double kValueSize = 11;  // the values' font size (the page's svg .value)
+constexpr double kUpwardsSlot = 14;  // a line of the values' text upwards, and room beside it
 
 std::string Upwards(double x, double y) { return "transform=\"rotate(-90 " + N(x) + " " + N(y) + ")\""; }
 
@@ -38,6 +41,49 @@ std::string Line(double x1, double y1, double x2, double y2, const std::string& 
 }  // namespace
 
 const char* RecordColour(size_t index) { return kRecordColours[index % kRecordColours.size()]; }
+
+size_t RecordCue(size_t index) { return index / kRecordColours.size() % kRecordCues; }
+
+namespace {
+
+std::string PatternId(size_t index) {
+    return "cue" + std::to_string(RecordCue(index)) + "-" + std::to_string(index % kRecordColours.size());
+}
+
+}  // namespace
+
+std::string RecordFill(size_t index) {
+    return RecordCue(index) == 0 ? std::string(RecordColour(index)) : "url(#" + PatternId(index) + ")";
+}
+
+std::string RecordKeyBackground(size_t index) {
+    const std::string c = RecordColour(index);
+    switch (RecordCue(index)) {
+        case 1: return "repeating-linear-gradient(45deg," + c + " 0 3px,#fff 3px 5px)";
+        case 2: return "radial-gradient(#fff 1px," + c + " 1.5px) 0 0/5px 5px";
+        case 3: return "repeating-linear-gradient(45deg,transparent 0 3px,#fff 3px 5px),"
+                       "repeating-linear-gradient(-45deg," + c + " 0 3px,#fff 3px 5px)";
+        default: return c;
+    }
+}
+
+std::string RecordPatternsSvg(size_t records) {
+    std::string defs;
+    for (size_t i = kRecordColours.size(); i < records && i < kRecordColours.size() * kRecordCues; ++i) {
+        const std::string c = RecordColour(i);
+        const size_t cue = RecordCue(i);
+        defs += "<pattern id=\"" + PatternId(i) + "\" width=\"6\" height=\"6\" patternUnits=\"userSpaceOnUse\"" +
+                (cue == 2 ? std::string() : " patternTransform=\"rotate(45)\"") + "><rect width=\"6\" height=\"6\" fill=\"" +
+                c + "\"/>";
+        if (cue == 1) defs += "<rect width=\"2\" height=\"6\" fill=\"#fff\"/>";
+        if (cue == 2) defs += "<circle cx=\"3\" cy=\"3\" r=\"1.3\" fill=\"#fff\"/>";
+        if (cue == 3) defs += "<rect width=\"2\" height=\"6\" fill=\"#fff\"/><rect width=\"6\" height=\"2\" fill=\"#fff\"/>";
+        defs += "</pattern>";
+    }
+    if (defs.empty()) return defs;
+    return "<svg class=\"patterns\" width=\"0\" height=\"0\" style=\"position:absolute\" aria-hidden=\"true\"><defs>" +
+           defs + "</defs></svg>\n";
+}
 
 namespace {
 
@@ -60,7 +106,7 @@ Layout LayoutOf(const ResolutionFigures& figures, size_t records) {
     l.groupWidth = plotWidth / static_cast<double>(demos);
     l.slot = std::min(kWidestSlot, l.groupWidth * kGroupFill / static_cast<double>(records));
     l.barWidth = std::max(1.0, l.slot - std::min(2.0, l.slot * 0.15));
-    l.narrow = l.barWidth < kNarrowBar;
+    l.narrow = TextWidth("000.0", kValueSize) + 2 > l.slot;
 
     double highest = 0;
     for (const DemoRow& row : figures.rows) {
@@ -98,6 +144,14 @@ std::string MissingMark(const Layout& l, double mid, size_t r, const std::string
     return svg + "</g>";
 }
 
+enum class Way { kAcross, kUpwards, kLeftOut };
+
+// How a bar's value is written: within its own slot, so that it meets no other value or bar.
+Way ValueWay(const Layout& l, const std::string& value) {
+    if (TextWidth(value, kValueSize) + 2 <= l.slot) return Way::kAcross;
+    return l.slot >= kUpwardsSlot ? Way::kUpwards : Way::kLeftOut;
+}
+
 // Record `r`'s bar from `x`, its spread as a whisker where it has several runs, and its value.
 std::string Bar(const Layout& l, const record::Stats& s, double x, size_t r, const std::string& who) {
     const double mid = x + l.barWidth / 2;
@@ -106,7 +160,7 @@ std::string Bar(const Layout& l, const record::Stats& s, double x, size_t r, con
     if (s.n > 1) title += " (\xC2\xB1 " + text::Fixed(s.stddev, 2) + " over " + std::to_string(s.n) + " runs)";
     std::string svg = "<rect class=\"bar r" + std::to_string(r + 1) + "\" x=\"" + N(x) + "\" y=\"" +
                       text::Fixed(barTop, 3) + "\" width=\"" + N(l.barWidth) + "\" height=\"" +
-                      text::Fixed(l.base - barTop, 3) + "\" fill=\"" + RecordColour(r) + "\"><title>" +
+                      text::Fixed(l.base - barTop, 3) + "\" fill=\"" + RecordFill(r) + "\"><title>" +
                       text::EscapeHtml(title) + "</title></rect>";
     double labelAt = barTop;
     if (s.n > 1 && s.stddev > 0) {
@@ -118,8 +172,15 @@ std::string Bar(const Layout& l, const record::Stats& s, double x, size_t r, con
         labelAt = high;
     }
     const std::string value = text::Fixed(s.mean, 1);
-    if (l.narrow) return svg + Text(mid + 4, labelAt - 4, value, Upwards(mid + 4, labelAt - 4) + " class=\"value\"");
-    return svg + Text(mid, labelAt - 5, value, "class=\"value\" text-anchor=\"middle\"");
+    switch (ValueWay(l, value)) {
+        case Way::kAcross: return svg + Text(mid, labelAt - 5, value, "class=\"value\" text-anchor=\"middle\"");
+        case Way::kUpwards: {
+            const double x = mid + kValueSize * 0.35;  // the line's middle on the bar's
+            return svg + Text(x, labelAt - 4, value, Upwards(x, labelAt - 4) + " class=\"value\"");
+        }
+        case Way::kLeftOut: break;
+    }
+    return svg;
 }
 
 // "Botmatch - Rankin" on two lines below its group: kind, then map.

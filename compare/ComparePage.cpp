@@ -1,10 +1,13 @@
 #include "compare/ComparePage.h"
 
+#include <algorithm>
+
 #include "compare/BarChart.h"
 #include "compare/Facts.h"
 #include "compare/Labels.h"
 #include "compare/PercentChange.h"
 #include "compare/RankingChart.h"
+#include "compare/ShareTables.h"
 #include "product/MakerInfo.h"
 #include "text/Html.h"
 #include "text/Text.h"
@@ -53,6 +56,8 @@ table.facts tr.group th { padding-top: 12px; font-weight: 600; color: #222; bord
 table.facts tr.differs td { background: #fff4d6; }
 table.facts tr.differs th[scope=row]::after { content: " \2260"; color: #b45309; font-weight: bold; }
 footer { margin-top: 24px; color: #666; font-size: 12px; }
+textarea.share { width: 100%; box-sizing: border-box; font: 12px/1.4 Consolas, "DejaVu Sans Mono", monospace;
+                 color: #222; background: #fafafa; border: 1px solid #ccc; padding: 6px; white-space: pre; }
 )";
 
 // Added to the style sheet for the ranking view.
@@ -75,13 +80,18 @@ constexpr const char* kManyFactsStyle = R"(div.wide { overflow-x: auto; }
 ul.shared { list-style: none; padding: 0; margin: 4px 0 12px; }
 ul.shared li { display: inline-block; margin: 0 22px 4px 0; }
 table.many tbody th[scope=row] { font-weight: 600; min-width: 12em; }
+table.figures.rows { font-size: 13px; }
+table.figures.rows th, table.figures.rows td { padding: 3px 6px; }
+table.figures.rows span.change { font-size: 11px; }
+span.change.up { color: #1a7f37; }
+span.change.down { color: #b42318; }
 )";
 
 // From this many records on, the facts are a row per record: columns would not fit.
 bool FactsAsRows(size_t records) { return records > 4; }
 
 std::string Key(size_t index) {
-    return std::string("<span class=\"key\" style=\"background:") + RecordColour(index) + "\"></span>";
+    return "<span class=\"key\" style=\"background:" + RecordKeyBackground(index) + "\"></span>";
 }
 
 std::string Nameplate(size_t index, const std::string& name) {
@@ -201,6 +211,42 @@ void AppendFiguresTable(std::string& page, const ResolutionFigures& f, const std
     AppendMarks(page, f, names);
 }
 
+// From this many records on, the figures are a row per record: a column per record would not fit.
+bool FiguresAsRows(size_t records) { return records > 4; }
+
+std::string FpsText(const record::Stats& s) {
+    std::string fps = text::Fixed(s.mean, 2);
+    if (s.n > 1) fps += " " + std::string(kPlusMinus) + " " + text::Fixed(s.stddev, 2);
+    return fps;
+}
+
+// The figures of many records: a row per record, a column per demo, the change against the first
+// record below each figure.
+void AppendFiguresRows(std::string& page, const ResolutionFigures& f, const std::vector<std::string>& names) {
+    page += "<div class=\"wide\"><table class=\"figures rows\">\n<thead><tr><th>Record</th>";
+    for (const DemoRow& row : f.rows) page += "<th>" + text::EscapeHtml(row.demo) + "</th>";
+    page += "</tr></thead>\n<tbody>\n";
+    for (size_t i = 0; i < names.size(); ++i) {
+        page += "<tr><th scope=\"row\">" + Nameplate(i, names[i]) + "</th>";
+        for (const DemoRow& row : f.rows) {
+            const Cell& c = row.cells[i];
+            if (c.stats.n == 0) {
+                page += "<td class=\"none\">no result</td>";
+                continue;
+            }
+            page += "<td class=\"fps\">" + FpsText(c.stats);
+            if (c.changePercent) {
+                const char* way = *c.changePercent > 0 ? " up" : *c.changePercent < 0 ? " down" : "";
+                page += std::string("<br><span class=\"change") + way + "\">" + PercentChange(*c.changePercent) +
+                        "</span>";
+            }
+            page += "</td>";
+        }
+        page += "</tr>\n";
+    }
+    page += "</tbody>\n</table></div>\n";
+}
+
 std::string FactCell(const std::string& value) {
     return value.empty() ? std::string("<td class=\"muted\">") + kUnknown + "</td>" : "<td>" + text::EscapeHtml(value) + "</td>";
 }
@@ -274,6 +320,25 @@ void AppendPassedOver(std::string& page, const std::vector<std::string>& passedO
             text::EscapeHtml(names) + ".</p>\n";
 }
 
+// The same figures as `share` writes them, in boxes to copy from: BBCode for phpBB boards,
+// Markdown for Reddit and GitHub.
+void AppendShareTables(std::string& page, const std::vector<LoadedRecord>& records) {
+    page += "<h2>To share</h2>\n<p class=\"muted\">The figures as tables to paste into a forum post or a "
+            "comment: click into a box, select all and copy.</p>\n";
+    const struct {
+        const char* title;
+        ShareFormat format;
+    } formats[] = {{"BBCode, for phpBB boards", ShareFormat::kBbcode},
+                   {"Markdown, for Reddit and GitHub", ShareFormat::kMarkdown}};
+    for (const auto& f : formats) {
+        const std::string text = ShareTables(records, f.format);
+        const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+        page += std::string("<h3>") + f.title + "</h3>\n<textarea class=\"share\" readonly rows=\"" +
+                std::to_string(std::min<size_t>(lines, 16)) + "\" aria-label=\"" + f.title + "\">" +
+                text::EscapeHtml(text) + "</textarea>\n";
+    }
+}
+
 std::string Head(const std::vector<LoadedRecord>& records, const char* extraStyle) {
     std::string page;
     page += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
@@ -289,13 +354,10 @@ std::string Head(const std::vector<LoadedRecord>& records, const char* extraStyl
 // A bar chart per resolution with a bar per record and demo, and a table of the same figures.
 std::string GroupedPage(const std::vector<LoadedRecord>& records, const PageOptions& options) {
     const std::vector<ResolutionFigures> figures = CompareFigures(records);
-    // Named as their files are, unless named by hand: the page of a few records stays as it was.
-    std::vector<std::string> names;
+    // Named as the ranking and the CSV name them.
+    const std::vector<std::string> names = Labels(records);
     std::vector<std::string> plates;
-    for (size_t i = 0; i < records.size(); ++i) {
-        names.push_back(records[i].label.empty() ? records[i].name : records[i].label);
-        plates.push_back(Nameplate(i, names.back()));
-    }
+    for (size_t i = 0; i < records.size(); ++i) plates.push_back(Nameplate(i, names[i]));
 
     std::string page;
     page.reserve(16384 + 8192 * figures.size());
@@ -307,16 +369,22 @@ std::string GroupedPage(const std::vector<LoadedRecord>& records, const PageOpti
             "the two apart, else as within noise.</p>\n";
     AppendPassedOver(page, options.passedOver);
     AppendRecordList(page, records, names);
+    page += RecordPatternsSvg(records.size());
 
     if (figures.empty()) page += "<p>These records hold no frame rates.</p>\n";
     for (const ResolutionFigures& f : figures) {
         page += "<section class=\"resolution\">\n<h2>" + ResolutionHeading(f) + "</h2>\n";
         page += BarChartSvg(f, names) + "\n";
-        AppendFiguresTable(page, f, names);
+        if (FiguresAsRows(records.size())) {
+            AppendFiguresRows(page, f, names);
+        } else {
+            AppendFiguresTable(page, f, names);
+        }
         page += "</section>\n";
     }
 
     AppendFacts(page, records, plates);
+    AppendShareTables(page, records);
     page += std::string("<footer>Made by ") + kToolName + " " + kToolVersion + ". Changes are against record 1" +
             (FactsAsRows(records.size()) ? "." : "; facts that differ between the records are marked \xE2\x89\xA0.") +
             "</footer>\n</body>\n</html>\n";
@@ -403,6 +471,7 @@ std::string RankingPage(const std::vector<LoadedRecord>& records, const PageOpti
     }
 
     AppendFacts(page, records, heads);
+    AppendShareTables(page, records);
     page += std::string("<footer>Made by ") + kToolName + " " + kToolVersion + "." +
             (FactsAsRows(records.size()) ? "" : " Facts that differ between the records are marked \xE2\x89\xA0.") +
             "</footer>\n</body>\n</html>\n";

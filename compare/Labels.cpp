@@ -4,19 +4,26 @@
 #include <iterator>
 #include <map>
 
+#include "compare/Facts.h"
+
 namespace fw::compare {
 
 namespace {
 
-using Fact = std::string (*)(const LoadedRecord&);  // "" where the record lacks it
+using LabelFact = std::string (*)(const LoadedRecord&);  // "" where the record lacks it
 
 std::string Adapter(const LoadedRecord& r) { return r.record.system.displayAdapter.value_or(""); }
+// "driver 6.14.10.9371": a driver comparison reads as its versions, and the bare number says what it is.
+std::string Driver(const LoadedRecord& r) {
+    const std::optional<std::string>& v = r.record.system.displayDriverVersion;
+    return v && !v->empty() ? "driver " + *v : std::string();
+}
 std::string Processor(const LoadedRecord& r) { return r.record.system.processor.value_or(""); }
 std::string Renderer(const LoadedRecord& r) { return r.record.settings.renderer; }
 std::string Detail(const LoadedRecord& r) { return r.record.settings.detail; }
 std::string Started(const LoadedRecord& r) { return StartLabel(r.record.started); }
 
-constexpr Fact kFacts[] = {Adapter, Processor, Renderer, Detail, Started};
+constexpr LabelFact kFacts[] = {Adapter, Driver, Processor, Renderer, Detail, Started};
 constexpr size_t kFactCount = std::size(kFacts);
 
 // Gives the records of `group` (alike in the facts before `fact`) the facts that tell them apart.
@@ -57,7 +64,7 @@ std::vector<std::string> Labels(const std::vector<LoadedRecord>& records) {
     std::vector<std::vector<std::string>> parts(n);
     std::vector<bool> alike(n, false);
     if (n == 1) {
-        for (Fact fact : kFacts) {
+        for (LabelFact fact : kFacts) {
             if (const std::string value = fact(records[0]); !value.empty()) {
                 parts[0].push_back(value);
                 break;
@@ -82,6 +89,19 @@ std::vector<std::string> Labels(const std::vector<LoadedRecord>& records) {
         }
     }
     return labels;
+}
+
+std::string LabelOfFacts(const std::vector<std::string>& keys, const LoadedRecord& record) {
+    std::string label;
+    for (const std::string& key : keys) {
+        const Fact* fact = FactByKey(key);
+        if (fact == nullptr) continue;
+        std::string value = fact->value(record);
+        if (key == "started") value = StartLabel(value);
+        if (key == "display_driver" && !value.empty()) value = "driver " + value;
+        if (!value.empty()) label += (label.empty() ? "" : ", ") + value;
+    }
+    return label;
 }
 
 }  // namespace fw::compare

@@ -113,6 +113,9 @@ Status PngOfPicture(const Picture& picture, std::string& png) {
         rgb[i * 3 + 1] = static_cast<char>(from[i * 4 + 1]);
         rgb[i * 3 + 2] = static_cast<char>(from[i * 4]);
     }
+    // Its flat colours pack well with a short search: much faster than the default level, for
+    // under one per cent more bytes.
+    stbi_write_png_compression_level = 4;
     if (stbi_write_png_to_func(AppendBytes, &png, picture.width, picture.height, 3, rgb.data(), picture.width * 3) ==
         0) {
         png.clear();

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "MadeRecords.h"
 #include "compare/ComparePage.h"
+#include "compare/TextWidth.h"
 #include "record/RecordJson.h"
 #include "support/TestSupport.h"
 
@@ -195,6 +198,85 @@ TEST(ComparePage, StandsAloneWithoutScriptOrAnythingFetched) {
     }
     EXPECT_EQ(Charts(page).size(), 1u);
     EXPECT_EQ(Count(page, "<g class=\"missing r2\">"), 1u) << "a record without any pass has no result anywhere";
+}
+
+// A box on the chart, from the SVG's own numbers.
+struct Box {
+    double left, top, right, bottom;
+    bool Meets(const Box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+};
+
+// Twelve records (and others) in the grouped view: every record its own fill, every value label
+// clear of the others and of every bar (where the slots are too narrow for any, none), the records
+// named as the ranking names them, and the figures a row per record so that the table fits.
+TEST(ComparePage, GroupedViewOfManyRecordsKeepsThemApart) {
+    const char* demos[] = {"Botmatch - Bridge of Fate", "Botmatch - Colossus", "Botmatch - Convoy",
+                           "Botmatch - Rankin", "Botmatch - Torlan", "Flyby - Bridge of Fate", "Flyby - Colossus",
+                           "Flyby - Convoy", "Flyby - Rankin", "Flyby - Torlan"};
+    const struct {
+        size_t count;
+        size_t demos;
+        bool values;  // whether the slots leave room for values
+    } cases[] = {{4, 10, true}, {12, 3, true}, {12, 1, true}, {14, 2, true}, {12, 10, false}};
+    for (const auto& [count, demoCount, withValues] : cases) {
+        SCOPED_TRACE(std::to_string(count) + " records of " + std::to_string(demoCount) + " demos");
+        std::vector<compare::LoadedRecord> records;
+        for (size_t k = 0; k < count; ++k) {
+            std::vector<std::pair<std::string, double>> run;
+            for (size_t d = 0; d < demoCount; ++d) run.push_back({demos[d], 20.0 + static_cast<double>((k * 37 + d * 11) % 90)});
+            records.push_back(Record("record" + std::to_string(k) + ".json", "Direct3D", {{"1024x768", {run}}}));
+            records.back().record.system.displayAdapter = "Card " + std::to_string(100 + k);
+        }
+        compare::PageOptions grouped;
+        grouped.view = compare::View::kGrouped;
+        const std::string page = compare::ComparePage(records, grouped);
+
+        const size_t svgAt = page.find("<svg class=\"chart\"");
+        const std::string svg = page.substr(svgAt, page.find("</svg>", svgAt) - svgAt);
+        std::map<int, std::string> fills;
+        std::vector<Box> bars;
+        const std::regex bar(R"re(<rect class="bar r(\d+)" x="([-0-9.]+)" y="([-0-9.]+)" width="([0-9.]+)" height="([0-9.]+)" fill="([^"]+)")re");
+        for (std::sregex_iterator it(svg.begin(), svg.end(), bar), none; it != none; ++it) {
+            const double x = std::stod((*it)[2]), y = std::stod((*it)[3]);
+            bars.push_back({x, y, x + std::stod((*it)[4]), y + std::stod((*it)[5])});
+            const int r = std::stoi((*it)[1]);
+            if (fills.count(r) != 0) EXPECT_EQ(fills[r], (*it)[6].str()) << "record " << r << " in one fill";
+            fills[r] = (*it)[6];
+        }
+        ASSERT_EQ(bars.size(), count * demoCount);
+        std::set<std::string> distinct;
+        for (const auto& [r, fill] : fills) distinct.insert(fill);
+        EXPECT_EQ(distinct.size(), count) << "records that share a fill";
+        for (const auto& [r, fill] : fills) {
+            if (fill.rfind("url(#", 0) == 0) {
+                EXPECT_NE(page.find("<pattern id=\"" + fill.substr(5, fill.size() - 6) + "\""), std::string::npos) << fill;
+            }
+        }
+
+        // A value upwards is rotated about its start: its line runs up from there, the font's
+        // height across it.
+        std::vector<Box> values;
+        const std::regex value(R"re(<text x="([-0-9.]+)" y="([-0-9.]+)" (transform="rotate\(-90[^"]*" )?class="value"( text-anchor="middle")?>([^<]*)</text>)re");
+        for (std::sregex_iterator it(svg.begin(), svg.end(), value), none; it != none; ++it) {
+            const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+            const double length = compare::TextWidth((*it)[5].str(), 11);
+            if ((*it)[3].matched) {
+                values.push_back({x - 11 * 0.8, y - length, x + 11 * 0.25, y});
+            } else {
+                values.push_back({x - length / 2, y - 11 * 0.8, x + length / 2, y + 11 * 0.25});
+            }
+        }
+        EXPECT_EQ(values.size(), withValues ? count * demoCount : 0u);
+        for (size_t i = 0; i < values.size(); ++i) {
+            for (size_t j = i + 1; j < values.size(); ++j) EXPECT_FALSE(values[i].Meets(values[j])) << i << " and " << j;
+            for (const Box& b : bars) EXPECT_FALSE(values[i].Meets(b)) << "value " << i << " over a bar";
+        }
+
+        const std::string list = page.substr(page.find("<ol class=\"records\">"));
+        EXPECT_EQ(list.substr(0, list.find("</ol>")).find(".json"), std::string::npos) << "named by their files";
+        EXPECT_NE(list.find("Card 101"), std::string::npos);
+        EXPECT_EQ(Count(page, "<table class=\"figures rows\">"), count > 4 ? 1u : 0u);
+    }
 }
 
 }  // namespace

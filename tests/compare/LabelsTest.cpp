@@ -107,5 +107,31 @@ TEST(Labels, TheShortestPartOfTheFactsThatTellsTheRecordsApart) {
     }
 }
 
+// The driver comes after the adapter: records of one card on several drivers read as the drivers.
+// Facts chosen by hand name every record by those facts.
+TEST(Labels, TheDriverAfterTheAdapterAndFactsChosenByHand) {
+    const std::string t1 = "2004-06-15T14:35:07+02:00";
+    std::vector<compare::LoadedRecord> records;
+    for (const char* driver : {"6.14.10.9371", "6.14.10.8198", "6.14.10.9371"}) {
+        records.push_back(Made({"GeForce 7800 GTX", "Athlon 64 3500+", "Direct3D", t1}));
+        records.back().record.system.displayDriverVersion = driver;
+    }
+    records[2].record.settings.renderer = "OpenGL";
+    EXPECT_EQ(compare::Labels(records),
+              (std::vector<std::string>{"driver 6.14.10.9371, Direct3D", "driver 6.14.10.8198",
+                                        "driver 6.14.10.9371, OpenGL"}));
+
+    const struct {
+        std::vector<std::string> keys;
+        std::string label;
+    } byHand[] = {
+        {{"display_adapter", "display_driver"}, "GeForce 7800 GTX, driver 6.14.10.9371"},
+        {{"processor", "started"}, "Athlon 64 3500+, 2004-06-15 14:35:07"},
+        {{"wine", "renderer"}, "Direct3D"},  // a fact the record lacks is left out
+        {{"wine"}, ""},
+    };
+    for (const auto& c : byHand) EXPECT_EQ(compare::LabelOfFacts(c.keys, records[0]), c.label);
+}
+
 }  // namespace
 }  // namespace fw
