@@ -48,7 +48,7 @@ PY
 # A style sheet put last into a page: `only` shows the bars or the texts alone.
 variant() {
   local page=$1 only=$2 out=$3 css
-  local hide_lines='svg line{stroke:transparent!important} table,th,td,h2{border-color:transparent!important} '
+  local hide_lines='svg line{stroke:transparent!important} table,th,td,h2,textarea{border-color:transparent!important} textarea{resize:none!important} '
   hide_lines+='.key{background:transparent!important} tr.differs td{background:transparent!important}'
   if [ "$only" = bars ]; then
     css="$hide_lines *,*::after{color:transparent!important} svg text{fill:transparent!important}"
@@ -74,7 +74,7 @@ for count in 1 2 5 12 50; do
   page="$work/page$count.htm"
   wine "$exe" compare "C:\\$name\\set$count" --output "C:\\$name\\page$count.htm" </dev/null >/dev/null
   [ -s "$page" ] || { echo "no page was written for $count records"; exit 1; }
-  height=$((2200 + 130 * count))
+  height=$((3000 + 130 * count))  # the boxes of tables to copy at the end take 800
   variant "$page" bars "$work/bars.htm"
   variant "$page" text "$work/text.htm"
   shot "$work/bars.htm" "$work/bars.png" "$height"
