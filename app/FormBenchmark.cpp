@@ -51,7 +51,12 @@ void TForm1::CustomDemoMissing() {
     demoedit.SetText(kCustomDemoMissing);
 }
 
-void TForm1::ReportSaved(const std::string& path) { services_.shell->Open(OwnerWindow(), path, sys::kShow); }
+void TForm1::ReportSaved(const std::string& path) {
+    // The status line keeps its text; where no browser takes the report, a message says where it is.
+    if (sys::Status opened = services_.shell->Open(OwnerWindow(), path, sys::kShow); !opened) {
+        services_.messageBox->ShowOk(OwnerWindow(), sys::NotOpenedText("report", path, opened.message()));
+    }
+}
 
 void TForm1::renderChange() {
     const int renderer = render.ItemIndex();

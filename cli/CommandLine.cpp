@@ -4,7 +4,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <iterator>
+
 #include "cli/CompareCommand.h"
+#include "cli/HelpTexts.h"
 #include "cli/RunCommand.h"
 #include "cli/ShareCommand.h"
 #include "product/MakerInfo.h"
@@ -28,7 +32,9 @@ public:
     void Out(const std::string& text) override { output_.Out(text); }
     void Err(const std::string& text) override { output_.Err(text); }
     void ShowMessage(const std::string& text) override { sys::CreateMessageBoxService()->ShowOk(nullptr, text); }
-    void Open(const std::string& path) override { sys::CreateShell()->Open(nullptr, path, sys::kShowNormal); }
+    sys::Status Open(const std::string& path) override {
+        return sys::CreateShell()->Open(nullptr, path, sys::kShowNormal);
+    }
     std::string TimeText() override {
         const auto clock = sys::CreateClock();
         return ReportTimeText(clock->LongTimeText(clock->Now()));
@@ -59,8 +65,13 @@ constexpr const char* kLabelByHelp =
     "Calls every record not labelled by hand by these facts, as the CSV names them: display_adapter, "
     "display_driver, processor, renderer, detail, started, ...";
 
-// The "run" verb's options, bound to `options`.
-CLI::App* AddRunVerb(CLI::App& app, RunOptions& options) {
+// The numbers of the run verb as typed, read after the parse so that a wrong one is told in words.
+struct TypedNumbers {
+    std::string repeat, maxRepeat, maxRsd, demoLimit;
+};
+
+// The "run" verb's options, bound to `options` (and `numbers`).
+CLI::App* AddRunVerb(CLI::App& app, RunOptions& options, TypedNumbers& numbers) {
     CLI::App* run = app.add_subcommand(
         "run", "Runs benchmarks with no window and waits for their end; prints each pass and figure, then a table "
                "of mean fps. Each run writes its report, the whole command one run record (.json, .csv).");
@@ -83,22 +94,15 @@ CLI::App* AddRunVerb(CLI::App& app, RunOptions& options) {
     run->add_option("--figures", options.figures,
                     "Also writes every figure to this file, a line each for programs: run, resolution, demo, "
                     "fps (or none)");
-    run->add_option("--repeat", options.repeat, "Whole benchmarks in a row")
-        ->check(CLI::Range(1, 1000))
-        ->capture_default_str();
-    run->add_option("--max-repeat", options.maxRepeat,
-                    "After --repeat runs, add runs while a demo's spread is above --max-rsd, up to this many")
-        ->check(CLI::Range(2, 1000));
-    run->add_option("--max-rsd", options.maxRsd, "The widest relative standard deviation, in percent (with --max-repeat)")
-        ->check(CLI::Range(0.0, 100.0))
-        ->each([&options](const std::string&) { options.maxRsdGiven = true; })
-        ->capture_default_str();
+    run->add_option("--repeat", numbers.repeat, "Whole benchmarks in a row");
+    run->add_option("--max-repeat", numbers.maxRepeat,
+                    "After --repeat runs, add runs while a demo's spread is above --max-rsd, up to this many");
+    run->add_option("--max-rsd", numbers.maxRsd, "The widest relative standard deviation, in percent (with --max-repeat)");
     run->add_flag("--strict-rsd", options.strictRsd,
                   "Ends with exit code 1 when the spread is still above --max-rsd after --max-repeat runs");
-    run->add_option("--demo-limit", options.demoLimit,
+    run->add_option("--demo-limit", numbers.demoLimit,
                     "Seconds a game run may take before it is ended; 0: no limit. By default 900, or the settings "
-                    "file's [Run Limits] DemoSeconds")
-        ->check(CLI::Range(0u, settings::kMaxDemoSeconds));
+                    "file's [Run Limits] DemoSeconds");
     run->add_flag("--open", options.open, "Opens the last report at the end");
     const std::pair<const char*, const char*> valueNames[] = {
         {"--demos", "LIST"},      {"--custom-demo", "PATH"}, {"--resolutions", "LIST"}, {"--detail", "LEVEL"},
@@ -107,6 +111,37 @@ CLI::App* AddRunVerb(CLI::App& app, RunOptions& options) {
     };
     for (const auto& [option, valueName] : valueNames) run->get_option(option)->type_name(valueName);
     return run;
+}
+
+bool IsHelpWord(const std::string& a) { return a == "/?" || a == "-?" || a == "-h" || a == "--help"; }
+
+void Show(Environment& environment, const std::string& text) {
+    if (environment.HasConsole()) {
+        environment.Out(text);
+    } else {
+        environment.ShowMessage(text);
+    }
+}
+
+// CLI11's words for what is wrong, in the program's: what is wrong and what is allowed.
+std::string UsageError(const CLI::ParseError& e, const std::string& verb) {
+    std::string text = e.what();
+    const size_t colon = text.find(": ");
+    const std::string rest = colon == std::string::npos ? std::string() : text.substr(colon + 2);
+    const std::string more = "framewright " + (verb.empty() ? std::string() : verb + " ") + "/? tells more";
+    if (dynamic_cast<const CLI::ExtrasError*>(&e) != nullptr) {
+        return (verb.empty() ? std::string("Not a command or an option: ") : "Not an option of " + verb + ": ") + rest +
+               " (" + more + ")";
+    }
+    if (dynamic_cast<const CLI::RequiredError*>(&e) != nullptr) {
+        if (verb.empty()) return "Say what to do first: run, compare or share (" + more + ")";
+        return verb + " needs run records: .json files, or folders of them; for example framewright " + verb +
+               " A.json B.json (" + more + ")";
+    }
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr && text.rfind("--", 0) == 0) {
+        return text.substr(0, text.find_first_of(": ")) + " needs a value after it (" + more + ")";
+    }
+    return text;
 }
 
 }  // namespace
@@ -131,6 +166,14 @@ bool AreDroppedRecords(const std::vector<std::string>& arguments) {
 }
 
 int Run(const std::vector<std::string>& arguments, Environment& environment) {
+    const std::string verb = arguments.empty() ? std::string() : arguments.front();
+    if (std::any_of(arguments.begin(), arguments.end(), IsHelpWord)) {
+        Show(environment, verb == "run"       ? RunHelp()
+                          : verb == "compare" ? CompareHelp()
+                          : verb == "share"   ? ShareHelp()
+                                              : MainHelp());
+        return kExitOk;
+    }
     if (AreDroppedRecords(arguments)) {
         CompareOptions dropped;
         dropped.records = arguments;
@@ -146,7 +189,8 @@ int Run(const std::vector<std::string>& arguments, Environment& environment) {
     app.require_subcommand(1);
     app.set_version_flag("--version", std::string(kToolName) + " " + kToolVersion);
     RunOptions run;
-    CLI::App* runVerb = AddRunVerb(app, run);
+    TypedNumbers numbers;
+    CLI::App* runVerb = AddRunVerb(app, run, numbers);
     CompareOptions compare;
     CLI::App* compareVerb = app.add_subcommand("compare", "Writes one page comparing run records (.json).");
     compareVerb->add_option("records", compare.records,
@@ -163,7 +207,6 @@ int Run(const std::vector<std::string>& arguments, Environment& environment) {
     compareVerb->add_option("--view", compare.view,
                             "ranking: per resolution and demo a bar per record, fastest first; grouped: per "
                             "resolution a group of bars per demo. By default ranking from 5 records on.")
-        ->check(CLI::IsMember({"ranking", "grouped"}))
         ->type_name("VIEW");
     compareVerb->add_option("-o,--output", compare.output,
                             "The page to write; by default compare_<time>_.htm beside the first record.")
@@ -190,10 +233,9 @@ int Run(const std::vector<std::string>& arguments, Environment& environment) {
     shareVerb->add_option("--label-by", share.labelBy, kLabelByHelp)->type_name("FACT,FACT");
 
     // CLI11 would call an unknown verb a missing one.
-    const std::string verb = arguments.empty() ? std::string() : arguments.front();
     const auto verbs = app.get_subcommands([&verb](CLI::App* v) { return v->check_name(verb); });
     if (verb.empty() || (verb.front() != '-' && verbs.empty())) {
-        Tell(environment, "Unknown command: " + verb + "\nRun with --help for more information.");
+        Tell(environment, "There is no command \"" + verb + "\": use run, compare or share (framewright /? tells more)");
         return kExitBadInput;
     }
 
@@ -204,21 +246,28 @@ int Run(const std::vector<std::string>& arguments, Environment& environment) {
     } catch (const CLI::ParseError& e) {
         std::ostringstream out;
         std::ostringstream err;
-        const int code = app.exit(e, out, err);
-        if (code == 0) {  // help asked for
-            if (environment.HasConsole()) {
-                environment.Out(out.str());
-            } else {
-                environment.ShowMessage(out.str());
-            }
+        if (app.exit(e, out, err) == 0) {  // --version
+            Show(environment, out.str());
             return kExitOk;
         }
-        std::string text = err.str();
-        while (!text.empty() && text.back() == '\n') text.pop_back();
-        Tell(environment, text);
+        Tell(environment, UsageError(e, verbs.empty() ? std::string() : verb));
         return kExitBadInput;
     }
-    if (runVerb->parsed()) return RunBenchmarks(run, environment);
+    if (runVerb->parsed()) {
+        RunNumberTexts texts;
+        const std::pair<const char*, const std::string*> typed[] = {
+            {"--repeat", &numbers.repeat}, {"--max-repeat", &numbers.maxRepeat},
+            {"--max-rsd", &numbers.maxRsd}, {"--demo-limit", &numbers.demoLimit}};
+        std::optional<std::string>* into[] = {&texts.repeat, &texts.maxRepeat, &texts.maxRsd, &texts.demoLimit};
+        for (size_t i = 0; i < std::size(typed); ++i) {
+            if (runVerb->count(typed[i].first) > 0) *into[i] = *typed[i].second;
+        }
+        if (const std::string wrong = ReadRunNumbers(texts, run); !wrong.empty()) {
+            Tell(environment, wrong);
+            return kExitBadInput;
+        }
+        return RunBenchmarks(run, environment);
+    }
     if (compareVerb->parsed()) return Compare(compare, environment);
     if (shareVerb->parsed()) return Share(share, environment);
     return kExitBadInput;

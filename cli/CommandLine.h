@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/Services.h"
+#include "sys/Status.h"
 
 namespace fw::cli {
 
@@ -36,7 +37,7 @@ public:
     virtual void Out(const std::string& text) = 0;
     virtual void Err(const std::string& text) = 0;
     virtual void ShowMessage(const std::string& text) = 0;
-    virtual void Open(const std::string& path) = 0;  // the shell's "open"
+    virtual sys::Status Open(const std::string& path) = 0;  // the shell's "open"
     virtual std::string TimeText() = 0;              // now, as a report's file name holds it
 
     // What a benchmark needs of the platform, made on first use: the launcher, registry,

@@ -13,6 +13,7 @@
 #include "sys/CodePages.h"
 #include "sys/Files.h"
 #include "sys/FolderFiles.h"
+#include "sys/Shell.h"
 #include "text/Text.h"
 
 namespace fw::cli {
@@ -189,7 +190,7 @@ int LoadRecords(const std::vector<std::string>& paths, const std::vector<std::st
                 for (const compare::Fact& fact : group.facts) known += (known.empty() ? "" : ", ") + std::string(fact.key);
             }
             Tell(environment, "--label-by takes facts among " + known + ", separated by commas, not \"" +
-                                  factKeys.back() + "\".");
+                                  factKeys.back() + "\"");
             return kExitBadInput;
         }
     }
@@ -228,6 +229,10 @@ int LoadRecords(const std::vector<std::string>& paths, const std::vector<std::st
 }
 
 int Compare(const CompareOptions& options, Environment& environment) {
+    if (!options.view.empty() && options.view != "ranking" && options.view != "grouped") {
+        Tell(environment, "--view takes ranking or grouped, not \"" + options.view + "\"");
+        return kExitBadInput;
+    }
     LoadedRecords loaded;
     if (const int code = LoadRecords(options.records, options.labels, options.labelBy, environment, loaded);
         code != kExitOk) {
@@ -262,7 +267,11 @@ int Compare(const CompareOptions& options, Environment& environment) {
         }
         if (environment.HasConsole()) environment.Out(options.csv + "\n");
     }
-    if (options.open) environment.Open(output);
+    if (options.open) {
+        if (sys::Status opened = environment.Open(output); !opened) {
+            Tell(environment, sys::NotOpenedText("page", output, opened.message()));
+        }
+    }
     return kExitOk;
 }
 

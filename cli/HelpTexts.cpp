@@ -52,6 +52,8 @@ std::string RunHelp() {
            "  --max-repeat M        after the --repeat runs, more runs while a demo's spread is above\n"
            "                        --max-rsd, up to M runs in all (2 to 1000)\n"
            "  --max-rsd PERCENT     that spread: the relative standard deviation, 0 to 100; 3.5 if not given\n"
+           "  --strict-rsd          ends with exit code 1 when the spread is still above --max-rsd after\n"
+           "                        the --max-repeat runs\n"
            "  --demo-limit SECONDS  how long a game run may take before it is ended, 0 for no limit; " +
            std::to_string(settings::kDefaultDemoSeconds) +
            "\n"

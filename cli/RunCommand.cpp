@@ -1,5 +1,7 @@
 #include "cli/RunCommand.h"
 
+#include <algorithm>
+
 #include "cli/LocateGame.h"
 #include "cli/RunFigures.h"
 #include "cli/RunProgress.h"
@@ -12,6 +14,7 @@
 #include "results/RunRecordFiles.h"
 #include "settings/SettingsFile.h"
 #include "sys/Files.h"
+#include "sys/Shell.h"
 
 namespace fw::cli {
 
@@ -76,7 +79,9 @@ std::string RecordStem(const SeriesResult& series, const BenchmarkPlan& plan, co
 bool WriteSeriesRecord(const record::RunRecord& record, const SeriesResult& series, const BenchmarkPlan& plan,
                        const std::string& exeFolder, Environment& environment) {
     const std::vector<record::SummaryRow> summary = record::Summarize(record);
-    environment.Out("\n" + SummaryTable(summary) + SummaryNotes(summary));
+    // After an interrupt, a table of nothing but "no figure" would only say what was not measured.
+    const bool anyFigure = std::any_of(summary.begin(), summary.end(), [](const auto& row) { return row.stats.n > 0; });
+    if (anyFigure || !series.interrupted) environment.Out("\n" + SummaryTable(summary) + SummaryNotes(summary));
     const std::string stem = RecordStem(series, plan, exeFolder);
     std::vector<std::string> failures;
     if (stem.empty()) failures.push_back("every name for the record is taken");
@@ -167,7 +172,11 @@ int RunBenchmarks(const RunOptions& options, Environment& environment) {
             environment.Out(MissedSpreadLine(spread, options.maxRsd, static_cast<int>(series.runs.size())));
         }
     }
-    if (options.open && !series.reports.empty()) environment.Open(series.reports.back());
+    if (options.open && !series.reports.empty()) {
+        if (sys::Status opened = environment.Open(series.reports.back()); !opened) {
+            Tell(environment, sys::NotOpenedText("report", series.reports.back(), opened.message()));
+        }
+    }
 
     if (series.interrupted) {
         environment.InterruptHandled();

@@ -1,6 +1,9 @@
 #include "cli/RunOptions.h"
 
+#include <type_traits>
+
 #include "game/Renderers.h"
+#include "settings/SettingsFile.h"
 #include "sys/Files.h"
 #include "text/Text.h"
 
@@ -146,6 +149,37 @@ std::string ApplyRunOptions(const RunOptions& options, BenchmarkPlan& plan) {
     plan.customDemoPath = options.customDemo.empty() ? std::string() : sys::FullPath(options.customDemo);
     plan.customDemoTicked = !options.customDemo.empty();
     plan.resultsFolder = options.results.empty() ? std::string() : sys::FullPath(options.results);
+    return std::string();
+}
+
+std::string ReadRunNumbers(const RunNumberTexts& texts, RunOptions& options) {
+    auto whole = [](const std::optional<std::string>& text, const char* option, long long low, long long high,
+                    const char* what, auto& into) -> std::string {
+        if (!text) return std::string();
+        const std::optional<long long> n = text::Integer(text::Trim(*text));
+        if (!n || *n < low || *n > high) {
+            return std::string(option) + " takes a whole number " + what + "from " + std::to_string(low) + " to " +
+                   std::to_string(high) + ", not " + Quoted(*text);
+        }
+        into = static_cast<std::remove_reference_t<decltype(into)>>(*n);
+        return std::string();
+    };
+    int maxRepeat = 0;
+    unsigned demoLimit = 0;
+    for (std::string wrong : {whole(texts.repeat, "--repeat", 1, 1000, "", options.repeat),
+                              whole(texts.maxRepeat, "--max-repeat", 2, 1000, "", maxRepeat),
+                              whole(texts.demoLimit, "--demo-limit", 0, settings::kMaxDemoSeconds, "of seconds ",
+                                    demoLimit)}) {
+        if (!wrong.empty()) return wrong;
+    }
+    if (texts.maxRepeat) options.maxRepeat = maxRepeat;
+    if (texts.demoLimit) options.demoLimit = demoLimit;
+    if (texts.maxRsd) {
+        const std::optional<double> rsd = text::PlainDecimal(text::Trim(*texts.maxRsd));
+        if (!rsd || *rsd > 100) return "--max-rsd takes a percentage from 0 to 100, not " + Quoted(*texts.maxRsd);
+        options.maxRsd = *rsd;
+        options.maxRsdGiven = true;
+    }
     return std::string();
 }
 

@@ -45,6 +45,14 @@ std::string DetailWords();
 // are usable, else what is wrong, naming the option and the value.
 std::string ApplyRunOptions(const RunOptions& options, BenchmarkPlan& plan);
 
+// The numbers as they were typed: read by ReadRunNumbers, so that a wrong one is told in words.
+struct RunNumberTexts {
+    std::optional<std::string> repeat, maxRepeat, maxRsd, demoLimit;
+};
+// Puts the numbers given into `options`; empty when they are usable, else what is wrong:
+// `--repeat takes a whole number from 1 to 1000, not "abc"`.
+std::string ReadRunNumbers(const RunNumberTexts& texts, RunOptions& options);
+
 // A check of the numbers that depend on each other; empty when they are usable.
 std::string CheckRepeats(const RunOptions& options);
 inline constexpr const char* kMaxRsdAloneText =

@@ -2,13 +2,14 @@
 
 #include "game/Resolutions.h"
 #include "product/MakerInfo.h"
+#include "sys/CodePages.h"
 #include "sys/Files.h"
 
 namespace fw {
 
 void AppendReportOpening(sys::TextLines& report, const std::string& startStamp) {
     report.Add(kReportHtmlOpen);
-    report.Add(kReportHeadOpen);
+    report.Add(std::string(kReportHeadOpen) + kReportCharsetPrefix + sys::AnsiCodePageName() + kReportCharsetSuffix);
     report.Add(std::string(kReportTitlePrefix) + kMakerWebAddress + kReportTitleSuffix);
     report.Add(kReportHeadClose);
     report.Add(kReportBodyOpen);

@@ -21,6 +21,10 @@ namespace fw {
 
 inline constexpr const char* kReportHtmlOpen = "<html>";
 inline constexpr const char* kReportHeadOpen = "<head>";
+// After "<head>" on its line, so that every other line stays where it was: the code page the
+// report is written in, so that "640×480" reads right in a browser that guesses another.
+inline constexpr const char* kReportCharsetPrefix = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=";
+inline constexpr const char* kReportCharsetSuffix = "\">";
 inline constexpr const char* kReportTitlePrefix = "<title>Framewright - ";
 inline constexpr const char* kReportTitleSuffix = "</title>";
 inline constexpr const char* kReportHeadClose = "</head>";

@@ -57,4 +57,16 @@ std::wstring AnsiToWide(std::string_view ansi) { return ToWide(CP_ACP, ansi); }
 
 std::string WideToAnsi(std::wstring_view wide, bool* lossless) { return FromWide(CP_ACP, wide, lossless); }
 
+std::string AnsiCodePageName() {
+    const UINT page = GetACP();
+    switch (page) {
+        case 932: return "shift_jis";
+        case 936: return "gbk";
+        case 949: return "euc-kr";
+        case 950: return "big5";
+        case CP_UTF8: return "utf-8";
+        default: return "windows-" + std::to_string(page);
+    }
+}
+
 }  // namespace fw::sys

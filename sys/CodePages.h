@@ -16,4 +16,7 @@ std::wstring AnsiToWide(std::string_view ansi);
 // Sets `lossless` (when given) to false if a character had to be replaced.
 std::string WideToAnsi(std::wstring_view wide, bool* lossless = nullptr);
 
+// The ANSI code page's name as a web page declares it: "windows-1252", "shift_jis", ...
+std::string AnsiCodePageName();
+
 }  // namespace fw::sys

@@ -34,8 +34,20 @@ CommandOutput::~CommandOutput() {
     if (console_ != nullptr) CloseHandle(console_);
 }
 
-void CommandOutput::Write(void* h, const std::string& text) {
-    if (h == nullptr || text.empty()) return;
+std::string WithCrLf(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 32);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
+        out += text[i];
+    }
+    return out;
+}
+
+void CommandOutput::Write(void* h, const std::string& lfText) {
+    if (h == nullptr || lfText.empty()) return;
+    // Windows' line end whatever the output is: XP's Notepad shows a redirected file's LF lines as one.
+    const std::string text = WithCrLf(lfText);
     DWORD mode = 0;
     if (GetConsoleMode(h, &mode)) {
         const std::wstring wide = AnsiToWide(text);

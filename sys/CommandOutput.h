@@ -16,7 +16,8 @@ public:
     CommandOutput& operator=(const CommandOutput&) = delete;
 
     bool Available() const { return err_ != nullptr; }
-    // 8-bit texts in the ANSI code page; a console shows them as the user's characters.
+    // 8-bit texts in the ANSI code page; a console shows them as the user's characters. Each
+    // "\n" goes out as CR LF.
     void Out(const std::string& text) const { Write(out_, text); }
     void Err(const std::string& text) const { Write(err_, text); }
 
@@ -26,5 +27,8 @@ private:
     void* out_ = nullptr;
     void* err_ = nullptr;
 };
+
+// `text` with each LF not already after a CR made CR LF.
+std::string WithCrLf(const std::string& text);
 
 }  // namespace fw::sys

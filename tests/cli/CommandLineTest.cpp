@@ -87,9 +87,36 @@ TEST(CommandLine, UsageOnTheConsole) {
         std::string out;  // what the output starts with
     };
     const Case cases[] = {
-        {{"compare"}, cli::kExitBadInput, "records is required", ""},
-        {{"frob", dir / "a.json"}, cli::kExitBadInput, "Unknown command: frob\n", ""},
-        {{"compare", dir / "a.json", "--bogus"}, cli::kExitBadInput, "The following argument was not expected: --bogus",
+        {{"compare"},
+         cli::kExitBadInput,
+         "compare needs run records: .json files, or folders of them; for example framewright compare A.json B.json "
+         "(framewright compare /? tells more)\n",
+         ""},
+        {{"share"},
+         cli::kExitBadInput,
+         "share needs run records: .json files, or folders of them; for example framewright share A.json B.json "
+         "(framewright share /? tells more)\n",
+         ""},
+        {{"frob", dir / "a.json"},
+         cli::kExitBadInput,
+         "There is no command \"frob\": use run, compare or share (framewright /? tells more)\n",
+         ""},
+        {{"--open"}, cli::kExitBadInput, "Say what to do first: run, compare or share (framewright /? tells more)\n", ""},
+        {{"compare", dir / "a.json", "--bogus"},
+         cli::kExitBadInput,
+         "Not an option of compare: --bogus (framewright compare /? tells more)\n",
+         ""},
+        {{"compare", dir / "a.json", "--view", "pie"}, cli::kExitBadInput, "--view takes ranking or grouped, not \"pie\"\n",
+         ""},
+        {{"share", dir / "a.json", "--format", "html"},
+         cli::kExitBadInput,
+         "--format takes bbcode, markdown or text, not \"html\"\n",
+         ""},
+        {{"share", dir / "a.json", "--label-by", "processor,gpu"},
+         cli::kExitBadInput,
+         "--label-by takes facts among file, started, ended, outcome, benchmarks, made_by, renderer, detail, "
+         "custom_ini, bots, demos, resolutions, processor, logical_processors, processor_cores, memory, windows, wine, "
+         "display_adapter, display_driver, display_mode, game_folder, game_version, separated by commas, not \"gpu\"\n",
          ""},
         {{"--help"}, cli::kExitOk, "", "Framewright benchmarks the Unreal Tournament 2004 demo."},
         {{"compare", dir / "a.json", "-o", dir / "page.htm"}, cli::kExitOk, "", dir / "page.htm" + "\n"},
@@ -105,10 +132,56 @@ TEST(CommandLine, UsageOnTheConsole) {
     }
     EXPECT_TRUE(test::Exists(dir / "page.htm"));
 
+    RecordingEnvironment shared(/*console=*/true);
+    EXPECT_EQ(cli::Run({"share", dir / "a.json", "--label-by", "display_driver,renderer", "--format", "markdown"}, shared),
+              cli::kExitOk);
+    EXPECT_NE(shared.out.find("| Demo | driver 31.0.15.3179, Direct3D |\n"), std::string::npos) << shared.out;
+
     RecordingEnvironment env(/*console=*/true);
     EXPECT_EQ(cli::Run({"compare", "--open", dir / "a.json"}, env), cli::kExitOk);
     EXPECT_EQ(env.opened, (std::vector<std::string>{dir / "compare_14_35_07_.htm"}));
     EXPECT_EQ(env.out, dir / "compare_14_35_07_.htm\n");
+
+    // No browser takes the page: said, with where it is.
+    RecordingEnvironment noBrowser(/*console=*/true);
+    noBrowser.openAnswer = sys::Status::Failed("no program is set to open this kind of file");
+    EXPECT_EQ(cli::Run({"compare", "--open", dir / "a.json"}, noBrowser), cli::kExitOk);
+    EXPECT_EQ(noBrowser.err, "The page could not be opened: no program is set to open this kind of file. Open it by "
+                             "hand: " + dir / "compare_14_35_07 (2)_.htm\n");
+}
+
+// Each of the four ways of asking gives the help of the verb it follows, and only that.
+TEST(CommandLine, HelpOnEveryVerbInEveryWay) {
+    const struct {
+        std::string verb;
+        std::string first;  // the help's first line
+    } verbs[] = {
+        {"", "Framewright benchmarks the Unreal Tournament 2004 demo. Started without anything after its name,\n"},
+        {"run", "framewright run [options]\n"},
+        {"compare", "framewright compare RECORD... [options]\n"},
+        {"share", "framewright share RECORD... [options]\n"},
+    };
+    for (const auto& v : verbs) {
+        for (const char* word : {"/?", "-?", "-h", "--help"}) {
+            SCOPED_TRACE(v.verb + " " + word);
+            std::vector<std::string> arguments;
+            if (!v.verb.empty()) arguments = {v.verb, "--open"};
+            arguments.push_back(word);
+            RecordingEnvironment env(/*console=*/true);
+            EXPECT_EQ(cli::Run(arguments, env), cli::kExitOk);
+            EXPECT_EQ(env.out.substr(0, v.first.size()), v.first);
+            EXPECT_NE(env.out.find("\nExamples:\n  framewright "), std::string::npos) << "examples";
+            for (const char* notation : {":INT", ":TEXT", "[1 - 1000]", "REQUIRED", "OPTIONS:"}) {
+                EXPECT_EQ(env.out.find(notation), std::string::npos) << notation;
+            }
+            EXPECT_TRUE(env.err.empty());
+        }
+    }
+    // Without a console (the window program started from a shortcut) the help is a message.
+    RecordingEnvironment env(/*console=*/false);
+    EXPECT_EQ(cli::Run({"/?"}, env), cli::kExitOk);
+    ASSERT_EQ(env.messages.size(), 1u);
+    EXPECT_EQ(env.messages[0].substr(0, 24), "Framewright benchmarks t");
 }
 
 // --- The real program ---

@@ -146,7 +146,7 @@ TEST(CompareFolders, NothingToTakeOrSomethingWrongWritesNothing) {
          "Nothing was written:\n--label a.json: give it as FILE=TEXT\n"},
         {{"compare", dir / "a.json", "--label", "A.JSON="},
          "Nothing was written:\n--label A.JSON=: the label is empty\n"},
-        {{"compare", dir / "a.json", "--view", "bars"}, "--view: bars not in {ranking,grouped}\n"},
+        {{"compare", dir / "a.json", "--view", "bars"}, "--view takes ranking or grouped, not \"bars\"\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.back());

@@ -43,8 +43,14 @@ Finished RunProgram(const ProgramStart& start) {
         }
         GetExitCodeProcess(pi.hProcess, &finished.exitCode);
     }
-    finished.out = ReadBytes(streams / "out.txt");
-    finished.err = ReadBytes(streams / "err.txt");
+    finished.rawOut = ReadBytes(streams / "out.txt");
+    finished.rawErr = ReadBytes(streams / "err.txt");
+    auto lf = [](std::string text) {
+        for (size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos;) text.erase(at, 1);
+        return text;
+    };
+    finished.out = lf(finished.rawOut);
+    finished.err = lf(finished.rawErr);
     return finished;
 }
 

@@ -10,8 +10,10 @@ namespace fw::test {
 
 struct Finished {
     unsigned long exitCode = 0xFFFFFFFF;
-    std::string out;
+    std::string out;  // with CR LF read as LF, as most tests want the lines
     std::string err;
+    std::string rawOut;  // the bytes as written
+    std::string rawErr;
 };
 
 struct ProgramStart {

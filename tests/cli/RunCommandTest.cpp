@@ -395,7 +395,12 @@ TEST_F(RunVerb, BadUsageNamesTheOptionAndStartsNothing) {
         {{"--resolutions", "1024x700"},
          "--resolutions: there is no resolution \"1024x700\"; use all, 640x480, 800x600, 1024x768, 1280x1024, "
          "1600x1200.\n"},
-        {{"--repeat", "0"}, "--repeat: Value 0 not in range 1 to 1000\n"},
+        {{"--repeat", "0"}, "--repeat takes a whole number from 1 to 1000, not \"0\"\n"},
+        {{"--repeat", "abc"}, "--repeat takes a whole number from 1 to 1000, not \"abc\"\n"},
+        {{"--max-repeat", "1"}, "--max-repeat takes a whole number from 2 to 1000, not \"1\"\n"},
+        {{"--max-rsd", "-1"}, "--max-rsd takes a percentage from 0 to 100, not \"-1\"\n"},
+        {{"--demo-limit", "1.5"}, "--demo-limit takes a whole number of seconds from 0 to 604800, not \"1.5\"\n"},
+        {{"--repeat"}, "--repeat needs a value after it (framewright run /? tells more)\n"},
         {{"--repeat", "3", "--max-repeat", "2"}, "--max-repeat: 2 must be more than --repeat (3).\n"},
         {{"--repeat", "3", "--max-rsd", "5"},
          "--max-rsd needs --max-repeat: runs are added to reach a spread only up to --max-repeat, so without it the "
@@ -406,7 +411,7 @@ TEST_F(RunVerb, BadUsageNamesTheOptionAndStartsNothing) {
          "--detail: the software renderer runs at maximum detail only, not \"minimum\".\n"},
         {{"--detail", "ultra"}, "--detail: there is no detail level \"ultra\"; use maximum, minimum, default or "
                                 "custom=PATH.\n"},
-        {{"--fast"}, "The following argument was not expected: --fast\n"},
+        {{"--fast"}, "Not an option of run: --fast (framewright run /? tells more)\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.err);
@@ -485,6 +490,19 @@ TEST_F(RunVerb, InterruptBetweenPassesStartsNoFurtherPass) {
     ASSERT_EQ(record["runs"].size(), 1u);
     EXPECT_EQ(record["runs"][0]["stopped"], cli::kInterruptedText);
     EXPECT_EQ(record["runs"][0]["passes"].size(), 1u);
+}
+
+// Ctrl+C before any figure: no table of nothing, only what happened.
+TEST_F(RunVerb, InterruptBeforeAnyFigurePrintsNoEmptySummary) {
+    game.SetControl("[StandIn]\r\nRunTimeMs=3000\r\n");
+    std::thread user([this] {
+        for (int i = 0; i < 3000 && game.RunRecord().empty(); ++i) Sleep(20);
+        env.Interrupt();
+    });
+    EXPECT_EQ(Run(TwoByTwo()), cli::kExitInterrupted);
+    user.join();
+    EXPECT_EQ(env.out.find("Mean fps"), std::string::npos) << env.out;
+    EXPECT_EQ(env.err, std::string(cli::kInterruptedText) + "\n");
 }
 
 }  // namespace

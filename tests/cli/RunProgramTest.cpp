@@ -65,19 +65,27 @@ TEST(RunProgram, BadUsageVersionAndHelpThroughCmd) {
         std::string err;  // what it starts with
     };
     const Case cases[] = {
-        {"run --repeat 0", cli::kExitBadInput, "", "--repeat: Value 0 not in range 1 to 1000\n"},
+        {"run --repeat abc", cli::kExitBadInput, "", "--repeat takes a whole number from 1 to 1000, not \"abc\"\r\n"},
         {"run --demos flyby-nowhere", cli::kExitBadInput, "", "--demos: no demo is called \"flyby-nowhere\""},
-        {"--version", cli::kExitOk, "Framewright " + test::ProductVersionOf(test::ProgramFolder() + "framewright.com") + "\n",
+        {"--version", cli::kExitOk, "Framewright " + test::ProductVersionOf(test::ProgramFolder() + "framewright.com") + "\r\n",
          ""},
-        {"run --help", cli::kExitOk, "Runs benchmarks with no window", ""},
+        {"run --help", cli::kExitOk, "framewright run [options]\r\n\r\nRuns benchmarks with no window", ""},
+        {"/?", cli::kExitOk, "Framewright benchmarks the Unreal Tournament 2004 demo.", ""},
+        {"share -?", cli::kExitOk, "framewright share RECORD... [options]\r\n", ""},
     };
     const InstalledPrograms programs;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
         const Finished f = programs.TypedAtCmd(c.arguments);
         EXPECT_EQ(f.exitCode, c.exitCode);
-        EXPECT_EQ(f.out.substr(0, c.out.size()), c.out) << f.out;
-        EXPECT_EQ(f.err.substr(0, c.err.size()), c.err) << f.err;
+        EXPECT_EQ(f.rawOut.substr(0, c.out.size()), c.out) << f.rawOut;
+        EXPECT_EQ(f.rawErr.substr(0, c.err.size()), c.err) << f.rawErr;
+        // Windows' line ends whatever the output is: here, files.
+        for (const std::string* raw : {&f.rawOut, &f.rawErr}) {
+            for (size_t at = raw->find('\n'); at != std::string::npos; at = raw->find('\n', at + 1)) {
+                EXPECT_TRUE(at > 0 && (*raw)[at - 1] == '\r') << "a bare LF at " << at << " in " << *raw;
+            }
+        }
     }
 }
 

@@ -54,7 +54,7 @@ for set in "a.json" "a.json b.json" "eight-1.json eight-2.json eight-3.json eigh
   for f in $set; do args+=("C:\\$name\\$f"); done
   rm -f "$work/picture.png"
   wine "$exe" share "${args[@]}" --format markdown --png "C:\\$name\\picture.png" </dev/null >"$work/out.txt" 2>"$work/err.txt"
-  grep -q '^| .* |$' "$work/out.txt" || { echo "no table on the console for $set"; cat "$work/out.txt"; exit 1; }
-  grep -q "^Picture: C:\\\\$name\\\\picture.png" "$work/err.txt" || { echo "the picture was not told"; cat "$work/err.txt"; exit 1; }
+  tr -d '\r' <"$work/out.txt" | grep -q '^| .* |$' || { echo "no table on the console for $set"; cat "$work/out.txt"; exit 1; }
+  tr -d '\r' <"$work/err.txt" | grep -q "^Picture: C:\\\\$name\\\\picture.png$" || { echo "the picture was not told"; cat "$work/err.txt"; exit 1; }
   check "$work/picture.png"
 done

@@ -97,6 +97,19 @@ TEST_F(Benchmark, OneDemoOneResolutionEndsWithTheReportOpened) {
     EXPECT_EQ(services.pauses, (std::vector<unsigned>{1000, 1000, 500}));
 }
 
+// Where no browser takes the report, a message says so and where it is; the status stays.
+TEST_F(Benchmark, AReportThatCannotBeOpenedIsToldWithItsPath) {
+    services.shell.answer = sys::Status::Failed("no program is set to open this kind of file");
+    form.demolist.SetChecked(3, true);
+    form.res.SetChecked(2, true);
+    RunBenchmark();
+    EXPECT_EQ(statuses.back(), kStatusSuccess);
+    EXPECT_EQ(services.messageBox.texts,
+              (std::vector<std::string>{"The report could not be opened: no program is set to open this kind of "
+                                        "file. Open it by hand: " +
+                                        game.Root() + "Benchmark\\Results\\result_14_35_07_.htm"}));
+}
+
 TEST_F(Benchmark, TwoResolutionsRunInAscendingOrderIntoOneReport) {
     form.demolist.SetChecked(0, true);
     form.demolist.SetChecked(5, true);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <string>
 #include <vector>
 
@@ -42,6 +44,7 @@ struct StartedEngine : test::GameFolderEngine {
 };
 
 TEST(Report, OnePassOneDemoGivesTheWholePageByteForByte) {
+    ASSERT_EQ(GetACP(), 1252u) << "the report below is written in the Western code page";
     StartedEngine f;
     test::MakeDirs(f.ResultsFolder());
 
@@ -52,7 +55,7 @@ TEST(Report, OnePassOneDemoGivesTheWholePageByteForByte) {
     const std::string path = f.ResultsFolder() + "result_14_35_07_.htm";
     const std::string expected = std::string() +
                                  "<html>\r\n"
-                                 "<head>\r\n"
+                                 "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\r\n"
                                  "<title>Framewright - " + kMakerWebAddress + "</title>\r\n"
                                  "</head>\r\n"
                                  "<body>\r\n"

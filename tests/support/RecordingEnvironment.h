@@ -19,7 +19,10 @@ public:
     void Out(const std::string& text) override { out += text; }
     void Err(const std::string& text) override { err += text; }
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    void Open(const std::string& path) override { opened.push_back(path); }
+    sys::Status Open(const std::string& path) override {
+        opened.push_back(path);
+        return openAnswer;
+    }
     std::string TimeText() override { return "14_35_07"; }
     Services& BenchmarkServices() override { return services.Get(); }
     void* InterruptEvent() override { return interrupt.get(); }
@@ -32,6 +35,7 @@ public:
     TestServices services;
     sys::Event interrupt{sys::Event::Kind::ManualReset};
     int interruptsHandled = 0;
+    sys::Status openAnswer;  // what every open answers
 
 private:
     bool console_;

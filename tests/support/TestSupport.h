@@ -79,10 +79,12 @@ public:
         std::string target;
         int showCommand;
     };
-    void Open(void* owner, const std::string& target, int showCommand) override {
+    sys::Status Open(void* owner, const std::string& target, int showCommand) override {
         calls.push_back({owner, target, showCommand});
+        return answer;
     }
     std::vector<Call> calls;
+    sys::Status answer;  // what every open answers
 };
 
 class RecordingMessageBox : public sys::MessageBoxService {
