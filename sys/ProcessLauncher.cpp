@@ -14,6 +14,7 @@
 
 #include "sys/Handle.h"
 #include "sys/LauncherCalls.h"
+#include "sys/Sync.h"
 
 namespace fw::sys {
 
@@ -21,6 +22,7 @@ namespace {
 
 constexpr char kSinkClass[] = "FramewrightLauncherSink";
 constexpr UINT kMsgEnded = WM_APP + 1;  // wParam: exit code, lParam: run number
+constexpr UINT kMsgChildEnded = WM_APP + 2;  // lParam: run number; the children in the queue
 constexpr char kStillRunning[] = "the program started before is still running";
 
 // Completion keys of the port besides the job's own messages.
@@ -93,6 +95,12 @@ std::uint64_t SizeOf(const std::string& path) {
     return (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
+// Children whose end the watcher has settled and the launcher's thread not yet been told of.
+struct EndedQueue {
+    CriticalSection lock;
+    std::vector<std::pair<std::size_t, ProcessLauncher::Child>> children;
+};
+
 // One run, shared by the launcher and its watcher thread. The launcher outlives the thread.
 struct Watch {
     const LauncherCalls* calls = nullptr;
@@ -109,6 +117,7 @@ struct Watch {
     std::uint64_t sizeBetweenChildren = 0;
     HWND sink = nullptr;
     LPARAM run = 0;
+    EndedQueue* ended = nullptr;
     // Written by the watcher before it reports the end.
     std::vector<ProcessLauncher::Child> children;
     std::string failure;  // why the watcher ended the run early; empty when it did not
@@ -186,21 +195,59 @@ public:
             }
             if (key == kKeyStop) return;
             if (key == kKeyProcessEnded) {
+                DrainPending();
                 EndRunAndReport();
                 return;
             }
             if (key != kKeyJob) continue;
-            const DWORD pid = static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(overlapped));
-            if (message == JOB_OBJECT_MSG_NEW_PROCESS && pid != w_.processId) {
-                NewProcess(pid);
-            } else if (message == JOB_OBJECT_MSG_EXIT_PROCESS || message == JOB_OBJECT_MSG_ABNORMAL_EXIT_PROCESS) {
-                ProcessExited(pid, message == JOB_OBJECT_MSG_ABNORMAL_EXIT_PROCESS);
-            }
+            JobMessage(message, overlapped);
             Due();
         }
     }
 
 private:
+    void JobMessage(DWORD message, OVERLAPPED* overlapped) {
+        const DWORD pid = static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(overlapped));
+        if (message == JOB_OBJECT_MSG_NEW_PROCESS && pid != w_.processId) {
+            NewProcess(pid);
+        } else if (message == JOB_OBJECT_MSG_EXIT_PROCESS || message == JOB_OBJECT_MSG_ABNORMAL_EXIT_PROCESS) {
+            ProcessExited(pid, message == JOB_OBJECT_MSG_ABNORMAL_EXIT_PROCESS);
+        }
+    }
+
+    // The batch has ended: the job's messages still on their way are taken now, as the system
+    // delivers them in no fixed order with the batch's own end.
+    void DrainPending() {
+        for (;;) {
+            DWORD message = 0;
+            ULONG_PTR key = 0;
+            OVERLAPPED* overlapped = nullptr;
+            if (!calls_.getQueuedCompletionStatus(w_.port.get(), &message, &key, &overlapped, 0)) return;
+            if (key == kKeyStop) return;
+            if (key == kKeyJob) JobMessage(message, overlapped);
+        }
+    }
+
+    // Every child still listed at the run's end has ended (the batch runs them one after
+    // another), even where the system's message of it never came: it is settled from its own
+    // handle and the watched file as it is now.
+    void SettleRemaining() {
+        for (const AliveChild& alive : alive_) {
+            ProcessLauncher::Child& child = w_.children[alive.place];
+            const auto member = members_.find(alive.pid);
+            DWORD code = 0;
+            if (member != members_.end() && member->second.handle &&
+                calls_.getExitCodeProcess(member->second.handle.get(), &code) && code != STILL_ACTIVE &&
+                !child.exitCode && endedByUs_.count(alive.place) == 0) {
+                child.exitCode = code;
+                if (IsExceptionCode(code)) child.crashed = true;
+            }
+            child.fileSizeAtEnd = w_.sizeBetweenChildren = std::max(child.fileSizeAtStart, SizeOf(w_.watchedFile));
+            Settled(alive.place);
+        }
+        alive_.clear();
+    }
+
     // Asleep until the first child's limit falls due, a name is to be looked at again, or a
     // crash handler is to be answered; or something happens.
     DWORD Timeout() const {
@@ -231,6 +278,7 @@ private:
                 child.fileSizeAtEnd = w_.sizeBetweenChildren = SizeOf(w_.watchedFile);
                 it = alive_.erase(it);
                 ForgetCrashesOf(place);
+                Settled(place);
             } else {
                 ++it;
             }
@@ -327,9 +375,21 @@ private:
             if (known && !child.exitCode && endedByUs_.count(it->place) == 0) child.exitCode = code;
             if (abnormal || (known && IsExceptionCode(code))) child.crashed = true;
             child.fileSizeAtEnd = w_.sizeBetweenChildren = SizeOf(w_.watchedFile);
+            const std::size_t place = it->place;
             alive_.erase(it);
+            Settled(place);
             break;
         }
+    }
+
+    // The child at `place` has ended and its facts will not change: the launcher's thread hears of
+    // it now, not only with the run's end.
+    void Settled(std::size_t place) {
+        {
+            ScopedLock hold(w_.ended->lock);
+            w_.ended->children.emplace_back(place, w_.children[place]);
+        }
+        PostMessageA(w_.sink, kMsgChildEnded, 0, w_.run);
     }
 
     void ForgetCrashesOf(std::size_t place) {
@@ -362,6 +422,7 @@ private:
 
     // Whatever the run left running goes with it; then its end is reported.
     void EndRunAndReport() {
+        SettleRemaining();
         if (!w_.job || !calls_.terminateJobObject(w_.job.get(), kEndedExitCode)) {
             // Without the job, what is known of the run is ended one by one.
             for (const auto& [pid, member] : members_) {
@@ -439,6 +500,7 @@ public:
         w.sizeBetweenChildren = SizeOf(watchedFile_);
         w.sink = sink_.get();
         w.run = ++runNumber_;
+        w.ended = &ended_;
 
         waiter_.reset(
             calls_.createThread(nullptr, 64 * 1024, WatchRun, &w, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr));
@@ -545,9 +607,14 @@ private:
     }
 
     static LRESULT CALLBACK SinkProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-        if (msg == kMsgEnded) {
+        if (msg == kMsgEnded || msg == kMsgChildEnded) {
             auto* self = reinterpret_cast<WinLauncher*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-            if (self != nullptr) self->Ended(static_cast<unsigned long>(wParam), lParam);
+            if (self == nullptr) return 0;
+            if (msg == kMsgEnded) {
+                self->Ended(static_cast<unsigned long>(wParam), lParam);
+            } else {
+                self->TellEndedChildren(lParam);
+            }
             return 0;
         }
         return DefWindowProcA(hwnd, msg, wParam, lParam);
@@ -563,9 +630,24 @@ private:
         return why;
     }
 
+    // Tells the child-ended handler of the children settled so far, in the order they ended.
+    void TellEndedChildren(LPARAM run) {
+        if (!running_ || run != runNumber_) return;
+        std::vector<std::pair<std::size_t, Child>> ended;
+        {
+            ScopedLock hold(ended_.lock);
+            ended.swap(ended_.children);
+        }
+        // A copy: the handler may replace itself.
+        const ChildEndedHandler handler = onChildEnded_;
+        if (!handler) return;
+        for (const auto& [place, child] : ended) handler(place, child);
+    }
+
     void Ended(unsigned long exitCode, LPARAM run) {
         if (!running_ || run != runNumber_) return;
         WaitForSingleObject(waiter_.get(), INFINITE);  // it has posted and is returning
+        TellEndedChildren(run);  // whatever the watcher settled last
         children_ = watch_.children;
         failure_ = watch_.failure;
         StopWatching();
@@ -585,6 +667,10 @@ private:
             WaitForSingleObject(waiter_.get(), INFINITE);
             waiter_.reset();
         }
+        {
+            ScopedLock hold(ended_.lock);
+            ended_.children.clear();  // of a run nobody listens to any more
+        }
         // Closing the job without the kill-on-close limit leaves its processes running.
         watch_.job.reset();
         watch_.port.reset();
@@ -597,6 +683,7 @@ private:
     UniqueHandle waiter_;
     ScopedWindow sink_;  // message-only, on the thread of the first run
     Watch watch_;
+    EndedQueue ended_;
     unsigned long long limitMs_ = 0;
     std::string watchedFile_;
     std::vector<Child> children_;

@@ -18,6 +18,8 @@ namespace fw::sys {
 class ProcessLauncher {
 public:
     using TerminateHandler = std::function<void(unsigned long exitCode)>;
+    struct Child;
+    using ChildEndedHandler = std::function<void(std::size_t index, const Child& child)>;
 
     virtual ~ProcessLauncher() = default;
 
@@ -66,9 +68,14 @@ public:
 
     // Called once per ended process, on the thread that runs them; by then Run may be called again.
     void SetOnTerminate(TerminateHandler handler) { onTerminate_ = std::move(handler); }
+    // Called on the same thread as each child of a run ends, with its place (counted from 0)
+    // and its settled facts, as Children() will hold them; every child's call comes before the
+    // run's terminate handler. A launcher without a tree of its own makes no calls.
+    void SetOnChildEnded(ChildEndedHandler handler) { onChildEnded_ = std::move(handler); }
 
 protected:
     TerminateHandler onTerminate_;
+    ChildEndedHandler onChildEnded_;
 };
 
 // The real launcher. Destroying it stops waiting for a running process without ending it or

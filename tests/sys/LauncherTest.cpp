@@ -53,8 +53,41 @@ protected:
 
     test::TempDir dir_;
     const std::string folder_ = dir_ / "Game Dir\\System\\";
+    // Each child's end as the launcher told it: its place, its facts, and whether the run was
+    // still going then.
+    struct ChildEnd {
+        std::size_t index;
+        ProcessLauncher::Child child;
+        bool runGoing;
+        DWORD thread;
+    };
+    void HearChildEnds() {
+        launcher_->SetOnChildEnded([this](std::size_t index, const ProcessLauncher::Child& child) {
+            childEnds_.push_back({index, child, ended_.empty(), GetCurrentThreadId()});
+        });
+    }
+    // The child-ended calls agree with what Children() holds after the run, place for place,
+    // and every one came on this thread before the run's end.
+    void ExpectChildEndsAsChildren() {
+        const std::vector<ProcessLauncher::Child> children = launcher_->Children();
+        ASSERT_EQ(childEnds_.size(), children.size());
+        for (size_t i = 0; i < childEnds_.size(); ++i) {
+            SCOPED_TRACE(i);
+            const ChildEnd& e = childEnds_[i];
+            EXPECT_EQ(e.index, i);
+            EXPECT_EQ(e.child.exitCode, children[i].exitCode);
+            EXPECT_EQ(e.child.crashed, children[i].crashed);
+            EXPECT_EQ(e.child.endedAtLimit, children[i].endedAtLimit);
+            EXPECT_EQ(e.child.fileSizeAtStart, children[i].fileSizeAtStart);
+            EXPECT_EQ(e.child.fileSizeAtEnd, children[i].fileSizeAtEnd);
+            EXPECT_TRUE(e.runGoing);
+            EXPECT_EQ(e.thread, GetCurrentThreadId());
+        }
+    }
+
     std::unique_ptr<ProcessLauncher> launcher_;
     std::vector<Ended> ended_;
+    std::vector<ChildEnd> childEnds_;
 };
 
 TEST_F(LauncherTest, RunsABatchThroughCmdAndDeliversEachEndOnThisThreadReadyForTheNextRun) {
@@ -139,12 +172,23 @@ TEST_F(LauncherTest, AChildPastTheTimeLimitIsEndedWithWhatItStartedAndTheBatchGo
     test::WriteBytes(batch, "@\"" + folder_ + "hang.exe\" 0 60000\r\n@\"" + folder_ +
                                 "quick.exe\" 4 300\r\n@cmd /c \"\"" + folder_ + "hang.exe\" 0 60000\"\r\n");
     launcher_->SetChildTimeLimit(1500);
+    bool firstToldWhileRunning = false;
+    launcher_->SetOnChildEnded([&](std::size_t index, const ProcessLauncher::Child& child) {
+        // Told as it happens: the first child's end while the batch's later lines still run.
+        if (index == 0) firstToldWhileRunning = launcher_->Running() && ended_.empty();
+        childEnds_.push_back({index, child, ended_.empty(), GetCurrentThreadId()});
+    });
     const DWORD start = GetTickCount();
     ASSERT_TRUE(launcher_->Run(batch, folder_));
     ASSERT_TRUE(WaitForEnds(1));
     const DWORD took = GetTickCount() - start;
 
     EXPECT_EQ(launcher_->EndedChildren(), (std::vector<std::size_t>{0, 2}));
+    ExpectChildEndsAsChildren();
+    EXPECT_TRUE(firstToldWhileRunning);
+    ASSERT_EQ(childEnds_.size(), 3u);
+    EXPECT_TRUE(childEnds_[0].child.endedAtLimit);
+    EXPECT_EQ(childEnds_[1].child.exitCode, std::optional<std::uint32_t>(4u));
     EXPECT_FALSE(test::Exists(folder_ + "hang.exe.txt")) << "an ended child never got to record";
     EXPECT_TRUE(test::Exists(folder_ + "quick.exe.txt")) << "the batch went on after the ended child";
     EXPECT_GE(took, 2 * 1500u);
@@ -159,6 +203,7 @@ TEST_F(LauncherTest, ACrashedChildEndsInSecondsWithItsExceptionCodeAndTheBatchGo
     const std::string batch = folder_ + "pass.bat";
     test::WriteBytes(batch, "@\"" + Probe() + "\" crash\r\n@\"" + folder_ + "quick.exe\" 4 300\r\n");
     launcher_->SetChildTimeLimit(60000);
+    HearChildEnds();
     const DWORD start = GetTickCount();
     ASSERT_TRUE(launcher_->Run(batch, folder_));
     ASSERT_TRUE(PumpMessagesUntil([&] { return !ended_.empty(); }, 60000));
@@ -173,6 +218,7 @@ TEST_F(LauncherTest, ACrashedChildEndsInSecondsWithItsExceptionCodeAndTheBatchGo
     EXPECT_EQ(children[1].exitCode, std::optional<std::uint32_t>(4u));
     EXPECT_TRUE(test::Exists(folder_ + "quick.exe.txt")) << "the batch went on after the crash";
     EXPECT_LT(took, 10000u);
+    ExpectChildEndsAsChildren();
 }
 
 // Twenty children that each add one line to the watched file as soon as they start, one after
@@ -189,8 +235,10 @@ TEST_F(LauncherTest, EachQuickChildsPartOfTheWatchedFileHoldsExactlyItsOwnLine) 
     const std::string batch = folder_ + "quick.bat";
     test::WriteBytes(batch, lines);
     launcher_->SetWatchedFile(log);
+    HearChildEnds();
     ASSERT_TRUE(launcher_->Run(batch, folder_));
     ASSERT_TRUE(WaitForEnds(1));
+    ExpectChildEndsAsChildren();
 
     const std::string text = test::ReadBytes(log);
     const std::vector<ProcessLauncher::Child> children = launcher_->Children();
