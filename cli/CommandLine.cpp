@@ -29,6 +29,7 @@ namespace {
 class PlatformEnvironment : public Environment {
 public:
     bool HasConsole() override { return output_.Available(); }
+    bool OutIsConsole() override { return output_.OutIsConsole(); }
     void Out(const std::string& text) override { output_.Out(text); }
     void Err(const std::string& text) override { output_.Err(text); }
     void ShowMessage(const std::string& text) override { sys::CreateMessageBoxService()->ShowOk(nullptr, text); }

@@ -34,6 +34,8 @@ public:
     // A console (or a redirection) to print on; without one, what must be told is shown in a
     // message box and what is merely printed is dropped.
     virtual bool HasConsole() = 0;
+    // The output is a console window (not a file or a pipe): a status line may be rewritten there.
+    virtual bool OutIsConsole() { return false; }
     virtual void Out(const std::string& text) = 0;
     virtual void Err(const std::string& text) = 0;
     virtual void ShowMessage(const std::string& text) = 0;

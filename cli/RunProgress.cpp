@@ -62,6 +62,14 @@ std::string DurationText(double seconds) {
     return std::to_string(s / 3600) + " h " + two(s / 60 % 60) + " min";
 }
 
+std::string RunStatusText(int run, int runs, const BenchmarkProgress& p, double secondsLeft) {
+    const std::string where = std::to_string(std::max(p.Pass(), 1)) + " of " + std::to_string(p.Passes()) + " (" +
+                              ResolutionOptionName(p.Resolution()) + "), demo " + std::to_string(p.Demo()) + " of " +
+                              std::to_string(p.DemosPerPass()) + ", " + TimeLeftText(secondsLeft);
+    return (runs > 1 ? "Run " + std::to_string(run) + " of " + std::to_string(runs) + ", pass " : std::string("Pass ")) +
+           where;
+}
+
 std::string TimeLeftLine(double seconds) { return "  About " + DurationText(seconds) + " left\n"; }
 
 std::string AverageText(const record::Stats& s) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Progress.h"
 #include "record/Benchmark.h"
 #include "record/Summary.h"
 
@@ -23,6 +24,9 @@ std::string ResultLine(const record::DemoResult& result);
 inline constexpr const char* kCappedWords = "capped by the game";
 // "  About 2 min 05 s left"
 std::string TimeLeftLine(double seconds);
+// The console's status line: "Run 1 of 3, pass 2 of 3 (1024x768), demo 4 of 10, about 6 min left"
+// (without "Run" for a single run).
+std::string RunStatusText(int run, int runs, const BenchmarkProgress& progress, double secondsLeft);
 std::string DurationText(double seconds);
 
 // Resolution x demo: mean fps +/- standard deviation (n runs, 95 % CI low to high), and the mean

@@ -3,6 +3,7 @@
 #include "cli/RunProgress.h"
 #include "engine/BenchmarkEngine.h"
 #include "engine/PassChain.h"
+#include "engine/Progress.h"
 #include "record/FromBenchmark.h"
 #include "record/Summary.h"
 #include "sys/MessageLoop.h"
@@ -16,27 +17,60 @@ constexpr unsigned kWaitSliceMs = 1000;
 
 bool Signalled(void* event) { return sys::PauseUnless(event, 0); }
 
-// Prints a line per pass and per figure, and an estimate of the time left after each pass;
-// keeps how the benchmark ended.
+// Prints a line per pass and per figure, the figure as soon as its game run has ended, and an
+// estimate of the time left after each: on a console in one status line rewritten in place,
+// else as lines. Keeps how the benchmark ended.
 class ConsoleListener : public BenchmarkListener {
 public:
     ConsoleListener(Environment& environment, sys::Clock& clock, int passesPerRun)
-        : environment_(environment), clock_(clock), start_(clock.Now()), passesPerRun_(passesPerRun) {}
+        : environment_(environment), clock_(clock), start_(clock.Now()), passesPerRun_(passesPerRun),
+          console_(environment.OutIsConsole()) {}
 
     void StatusChanged(const std::string&) override {}
     // An unattended run waits for nobody: what the window shows in a message box is told.
-    void Message(const std::string& text) override { Tell(environment_, text); }
-    void PassStarted(std::size_t resolution) override { environment_.Out(PassLine(resolution)); }
-    void PassRead(const record::Pass& pass) override {
-        for (const record::DemoResult& result : pass.results) environment_.Out(ResultLine(result));
-        ++passesRead_;
-        const int left = plannedRuns * passesPerRun_ - passesRead_;
-        if (left > 0) {
-            const double perPass = sys::SecondsBetween(start_, clock_.Now()) / passesRead_;
-            environment_.Out(TimeLeftLine(perPass * left));
+    void Message(const std::string& text) override {
+        ClearStatus();
+        Tell(environment_, text);
+    }
+    void PassStarted(std::size_t resolution) override {
+        Out(PassLine(resolution));
+        progress.PassStarted(resolution);
+        printedInPass_ = 0;
+    }
+    void GameRunEnded(const GameRunEnd& end) override {
+        progress.RunEnded(end);
+        // A run without a figure is told at the pass's end, with why; so are the runs after it,
+        // to keep the demos' order.
+        if (!end.demo || !end.figure || end.run != printedInPass_) return;
+        record::DemoResult result;
+        result.demo = *end.demo;
+        result.figure = end.figure;
+        result.rates = end.rates;
+        Out(ResultLine(result));
+        ++printedInPass_;
+        const double left = progress.SecondsLeft() + (plannedRuns - runNumber) * progress.SecondsPerBenchmark();
+        if (console_) {
+            status_ = "  " + RunStatusText(runNumber, plannedRuns, progress, left);
+            environment_.Out("\r" + status_);
+        } else if (left > 0) {
+            environment_.Out(TimeLeftLine(left));
         }
     }
+    void PassRead(const record::Pass& pass) override {
+        // The figures told as their runs ended are not told again; a run without one is, with why.
+        for (size_t i = printedInPass_; i < pass.results.size(); ++i) Out(ResultLine(pass.results[i]));
+        const bool toldPerRun = printedInPass_ > 0;
+        printedInPass_ = 0;
+        ++passesRead_;
+        const int left = plannedRuns * passesPerRun_ - passesRead_;
+        if (left > 0 && !toldPerRun) {
+            const double perPass = sys::SecondsBetween(start_, clock_.Now()) / passesRead_;
+            Out(TimeLeftLine(perPass * left));
+        }
+    }
+    void PassesOver() override { ClearStatus(); }
     void Ended(const BenchmarkEnd& end) override {
+        ClearStatus();
         outcome = end.outcome;
         status = end.status;
         reportPath = end.reportPath;
@@ -44,6 +78,8 @@ public:
     }
 
     int plannedRuns = 1;
+    int runNumber = 1;
+    BenchmarkProgress progress;
     Outcome outcome = Outcome::Complete;
     std::string status;
     std::string reportPath;
@@ -52,9 +88,23 @@ public:
 private:
     Environment& environment_;
     sys::Clock& clock_;
+    // A line of its own; the status line, when shown, is taken away first.
+    void Out(const std::string& line) {
+        ClearStatus();
+        environment_.Out(line);
+    }
+    void ClearStatus() {
+        if (status_.empty()) return;
+        environment_.Out("\r" + std::string(status_.size(), ' ') + "\r");
+        status_.clear();
+    }
+
     sys::LocalTime start_;
     int passesPerRun_;
     int passesRead_ = 0;
+    bool console_;
+    std::size_t printedInPass_ = 0;  // figures of the running pass told as their runs ended
+    std::string status_;             // the status line on the console, while shown
 };
 
 int TickedResolutions(const BenchmarkPlan& plan) {
@@ -92,6 +142,8 @@ SeriesResult RunSeries(const BenchmarkPlan& plan, const RunOptions& options, Ser
     BenchmarkEngine engine(engineServices, listener);
     running = &engine;
     services.launcher->SetOnTerminate([&engine](unsigned long exitCode) { engine.BatchEnded(exitCode); });
+    services.launcher->SetOnChildEnded(
+        [&engine](std::size_t index, const sys::ProcessLauncher::Child& child) { engine.GameRunEnded(index, child); });
 
     SeriesResult result;
     int planned = options.repeat;
@@ -99,6 +151,8 @@ SeriesResult RunSeries(const BenchmarkPlan& plan, const RunOptions& options, Ser
     for (int run = 1; run <= planned; ++run) {
         environment.Out(nextRunLine);
         listener.plannedRuns = planned;
+        listener.runNumber = run;
+        listener.progress.Start(plan);
         engine.Start(plan);
         if (run == 1) result.startTimeText = engine.State().StartTimeText;
         if (!WaitForEnd(engine, interrupt)) {
@@ -143,6 +197,7 @@ SeriesResult RunSeries(const BenchmarkPlan& plan, const RunOptions& options, Ser
     }
     running = nullptr;
     services.launcher->SetOnTerminate(nullptr);
+    services.launcher->SetOnChildEnded(nullptr);
     engine.LetGo();
     return result;
 }

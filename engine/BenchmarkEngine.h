@@ -11,6 +11,7 @@
 //   engine/Configuration.cpp    PrepareConfigurationSet, the renderer, WriteLaunchScript
 //   engine/PassChain.cpp        the passes, BatchEnded, Cancel, Interrupt, how a benchmark ends
 //   engine/PassResults.cpp      ClearGameLogs, ReadPassResults
+//   engine/GameRunEnd.cpp       GameRunEnded: each game run's figure as its run ends
 //   engine/ReportSteps.cpp      StartReport, AddPassHeading, FinishReport
 #pragma once
 
@@ -40,6 +41,9 @@ public:
     void Start(const BenchmarkPlan& plan);
     // The end of the running pass's batch (the launcher's terminate event).
     void BatchEnded(unsigned long exitCode);
+    // The end of one game run of the running pass (the launcher's child-ended event): its
+    // figure, from its own part of the log, goes to the listener at once.
+    void GameRunEnded(std::size_t index, const sys::ProcessLauncher::Child& child);
     // Asks the benchmark to stop after the running pass: it ends as cancelled, without a report.
     void Cancel();
     // Ends the running pass's game runs at once and the benchmark with them, without a report;

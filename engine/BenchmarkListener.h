@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "record/Benchmark.h"
@@ -17,6 +18,20 @@ enum class Outcome {
     Stopped,      // it ended before its last pass, or could not start: `reason` says why
     Cancelled,    // the user asked to cancel between passes
     Interrupted,  // its driver ended it at once (the command line's Ctrl+C)
+};
+
+// One game run of a pass has ended (the launcher saw its process go), with what it logged and
+// where the benchmark stands: the drivers show progress from it.
+struct GameRunEnd {
+    std::size_t resolution = 0;         // the pass's, an index in kResolutions
+    int pass = 0;                       // the pass's place in the benchmark, from 1
+    int passes = 0;                     // passes the benchmark runs
+    std::size_t run = 0;                // the run's place in its pass, from 0
+    std::size_t runsPerPass = 0;        // game runs a pass makes (the ticked demos, the custom demo)
+    std::optional<std::size_t> demo;    // the built-in demo it ran; none for the custom demo
+    std::optional<std::string> figure;  // what the run added to the log held this figure
+    std::optional<std::string> rates;   // and the game's "min / avg / max" line above it
+    double secondsSinceStart = 0;       // since the benchmark started
 };
 
 struct BenchmarkEnd {
@@ -39,6 +54,8 @@ public:
     virtual void CustomDemoMissing() {}
     // A pass's game runs were started.
     virtual void PassStarted(std::size_t resolution) { (void)resolution; }
+    // A game run ended; called before its pass's end, on the driver's thread.
+    virtual void GameRunEnded(const GameRunEnd& end) { (void)end; }
     // A pass's figures were read from the log.
     virtual void PassRead(const record::Pass& pass) { (void)pass; }
     // The passes are over: what follows is the report. The window uncovers its controls here.

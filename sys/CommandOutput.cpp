@@ -30,6 +30,11 @@ CommandOutput::CommandOutput() {
     if (err_ == nullptr) err_ = console_;
 }
 
+bool CommandOutput::OutIsConsole() const {
+    DWORD mode = 0;
+    return out_ != nullptr && GetConsoleMode(out_, &mode) != 0;
+}
+
 CommandOutput::~CommandOutput() {
     if (console_ != nullptr) CloseHandle(console_);
 }

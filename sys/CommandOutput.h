@@ -16,6 +16,7 @@ public:
     CommandOutput& operator=(const CommandOutput&) = delete;
 
     bool Available() const { return err_ != nullptr; }
+    bool OutIsConsole() const;  // not redirected to a file or a pipe
     // 8-bit texts in the ANSI code page; a console shows them as the user's characters. Each
     // "\n" goes out as CR LF.
     void Out(const std::string& text) const { Write(out_, text); }

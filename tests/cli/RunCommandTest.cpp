@@ -57,6 +57,12 @@ void Advance(sys::LocalTime& t, unsigned ms) {
     t.hour = static_cast<int>(total / 60);
 }
 
+size_t Count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
 class RunVerb : public ::testing::Test {
 protected:
     RunVerb() {
@@ -94,16 +100,16 @@ TEST_F(RunVerb, RepeatsWholeBenchmarksPrintsEachEventAndWritesOneRecord) {
     const std::string expected =
         "Game: " + game.Root() + " (from --game)\n"
         "Run 1 of 3\n"
-        "  640x480 pass\n    Botmatch - Rankin: 61.50\n    Flyby - Rankin: 100.00\n  About 10 s left\n"
-        "  800x600 pass\n    Botmatch - Rankin: 61.50\n    Flyby - Rankin: 110.00\n  About 18 s left\n"
+        "  640x480 pass\n    Botmatch - Rankin: 61.50\n  About 22 s left\n    Flyby - Rankin: 100.00\n  About 10 s left\n"
+        "  800x600 pass\n    Botmatch - Rankin: 61.50\n  About 27 s left\n    Flyby - Rankin: 110.00\n  About 18 s left\n"
         "  Report: " + r + "result_14_35_07_.htm\n"
         "Run 2 of 3\n"
-        "  640x480 pass\n    Botmatch - Rankin: 61.50\n    Flyby - Rankin: 120.00\n  About 12 s left\n"
-        "  800x600 pass\n    Botmatch - Rankin: 61.50\n    Flyby - Rankin: 100.00\n  About 9 s left\n"
+        "  640x480 pass\n    Botmatch - Rankin: 61.50\n  About 14 s left\n    Flyby - Rankin: 120.00\n  About 6 s left\n"
+        "  800x600 pass\n    Botmatch - Rankin: 61.50\n  About 15 s left\n    Flyby - Rankin: 100.00\n  About 9 s left\n"
         "  Report: " + r + "result_14_35_16_.htm\n"
         "Run 3 of 3\n"
-        "  640x480 pass\n    Botmatch - Rankin: 61.50\n    Flyby - Rankin: 110.00\n  About 4 s left\n"
-        "  800x600 pass\n    Botmatch - Rankin: 61.50\n    Flyby - Rankin: 120.00\n"
+        "  640x480 pass\n    Botmatch - Rankin: 61.50\n  About 6 s left\n    Flyby - Rankin: 110.00\n  About 2 s left\n"
+        "  800x600 pass\n    Botmatch - Rankin: 61.50\n  About 3 s left\n    Flyby - Rankin: 120.00\n"
         "  Report: " + r + "result_14_35_26_.htm\n"
         "\n"
         // 110 -/+ t(0.975, 2) x 10 / sqrt 3 = 110 -/+ 4.3026527 x 5.7735 = 110 -/+ 24.84
@@ -490,6 +496,48 @@ TEST_F(RunVerb, InterruptBetweenPassesStartsNoFurtherPass) {
     ASSERT_EQ(record["runs"].size(), 1u);
     EXPECT_EQ(record["runs"][0]["stopped"], cli::kInterruptedText);
     EXPECT_EQ(record["runs"][0]["passes"].size(), 1u);
+}
+
+// What is printed, each text with when it was printed.
+class TimedEnvironment : public RecordingEnvironment {
+public:
+    void Out(const std::string& text) override {
+        RecordingEnvironment::Out(text);
+        printed.push_back({GetTickCount64(), text});
+    }
+    // When the first text holding `part` was printed; 0 when none was.
+    unsigned long long When(const std::string& part) const {
+        for (const auto& [at, text] : printed) {
+            if (text.find(part) != std::string::npos) return at;
+        }
+        return 0;
+    }
+    std::vector<std::pair<unsigned long long, std::string>> printed;
+};
+
+// Game runs of 1.5 seconds: each figure is printed as its run ends, a run or more before the
+// pass ends, with the time left after it.
+TEST(RunVerbProgress, EachFigureIsPrintedAsItsGameRunEnds) {
+    StandInGame game;
+    game.SetControl("[StandIn]\r\nRunTimeMs=1500\r\n[StandIn:dm-rankin:botmatch]\r\nFigure=61.50\r\n"
+                    "[StandIn:dm-rankin:flyby]\r\nFigure=100\r\n[StandIn:ons-torlan:botmatch]\r\nFigure=52.30\r\n");
+    TimedEnvironment env;
+    ASSERT_EQ(cli::Run({"run", "--demos", "botmatch-rankin,flyby-rankin,botmatch-torlan", "--resolutions", "640x480",
+                        "--game", game.Root()},
+                       env),
+              cli::kExitOk)
+        << env.err;
+    // In the demo list's order: the botmatches first.
+    const unsigned long long first = env.When("    Botmatch - Rankin: 61.50\n");
+    const unsigned long long second = env.When("    Botmatch - Torlan: 52.30\n");
+    const unsigned long long third = env.When("    Flyby - Rankin: 100\n");
+    const unsigned long long passEnd = env.When("  Report: ");
+    ASSERT_TRUE(first > 0 && second > 0 && third > 0 && passEnd > 0) << env.out;
+    EXPECT_GE(passEnd - first, 2500u) << "the first figure two runs before the pass's end";
+    EXPECT_GE(passEnd - second, 1000u) << "the second a run before it: " << env.out;
+    EXPECT_LE(first + 1000, second);
+    EXPECT_NE(env.out.find("    Botmatch - Rankin: 61.50\n  About "), std::string::npos) << env.out;
+    EXPECT_EQ(Count(env.out, "Botmatch - Rankin: 61.50"), 1u) << "told once: " << env.out;
 }
 
 // Ctrl+C before any figure: no table of nothing, only what happened.

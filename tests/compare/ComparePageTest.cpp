@@ -240,7 +240,9 @@ TEST(ComparePage, GroupedViewOfManyRecordsKeepsThemApart) {
             const double x = std::stod((*it)[2]), y = std::stod((*it)[3]);
             bars.push_back({x, y, x + std::stod((*it)[4]), y + std::stod((*it)[5])});
             const int r = std::stoi((*it)[1]);
-            if (fills.count(r) != 0) EXPECT_EQ(fills[r], (*it)[6].str()) << "record " << r << " in one fill";
+            if (fills.count(r) != 0) {
+                EXPECT_EQ(fills[r], (*it)[6].str()) << "record " << r << " in one fill";
+            }
             fills[r] = (*it)[6];
         }
         ASSERT_EQ(bars.size(), count * demoCount);
