@@ -28,10 +28,35 @@ BenchmarkPlan TForm1::Plan() const {
 }
 
 void TForm1::Button2Click() {
+    const BenchmarkPlan plan = Plan();
+    progress_.Start(plan);
     HidePanel.SetVisible(true);
     RzButton3.SetEnabled(true);
     Repaint();
-    engine_.Start(Plan());
+    engine_.Start(plan);
+}
+
+void TForm1::PassStarted(std::size_t resolution) {
+    progress_.PassStarted(resolution);
+    ShowProgress();
+}
+
+void TForm1::GameRunEnded(const GameRunEnd& end) {
+    progress_.RunEnded(end);
+    ShowProgress();
+}
+
+void TForm1::ShowProgress() {
+    ProgressBar1.Set(progress_.RunsTotal(), progress_.RunsDone(), true);
+    ProgressLine1.SetCaption(ProgressLine(progress_));
+    Repaint();
+}
+
+void TForm1::PassesOver() {
+    HidePanel.SetVisible(false);
+    // No progress outside a benchmark.
+    ProgressBar1.Set(0, 0, false);
+    ProgressLine1.SetCaption("");
 }
 
 void TForm1::cp1Terminate(unsigned long exitCode) {

@@ -213,4 +213,25 @@ private:
     bool visible_;
 };
 
+// A progress bar: how many of how many, and whether it is shown.
+class ProgressBarState : public ControlState {
+public:
+    int Total() const { return total_; }
+    int Done() const { return done_; }
+    bool Visible() const { return visible_; }
+    void Set(int total, int done, bool visible) {
+        if (total_ != total || done_ != done || visible_ != visible) {
+            total_ = total;
+            done_ = done;
+            visible_ = visible;
+            Changed();
+        }
+    }
+
+private:
+    int total_ = 0;
+    int done_ = 0;
+    bool visible_ = false;
+};
+
 }  // namespace fw

@@ -52,6 +52,9 @@ void TForm1::FormCreate() {
     state.Registry = services_.registry;
     // The end of each pass's batch process comes back here until the form is closed.
     services_.launcher->SetOnTerminate([this](unsigned long exitCode) { cp1Terminate(exitCode); });
+    services_.launcher->SetOnChildEnded([this](std::size_t index, const sys::ProcessLauncher::Child& child) {
+        if (!closed_) engine_.GameRunEnded(index, child);
+    });
 }
 
 void TForm1::TakeStoredGame(const std::string& exePath) {
@@ -75,6 +78,7 @@ void TForm1::FormClose() {
     services_.fileSearch->SetOnFinish(nullptr);
     // A benchmark still running is not stopped; its end is simply no longer handled.
     services_.launcher->SetOnTerminate(nullptr);
+    services_.launcher->SetOnChildEnded(nullptr);
     closed_ = true;
     engine_.LetGo();
     state.Registry = nullptr;

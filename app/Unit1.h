@@ -27,6 +27,7 @@
 #include "app/FormControls.h"
 #include "app/Services.h"
 #include "engine/BenchmarkEngine.h"
+#include "engine/Progress.h"
 
 namespace fw {
 
@@ -67,6 +68,10 @@ public:
     ButtonState RzButton3;  // "Cancel Benchmark !"
     LabelState Label4;      // the status text
     PanelState HidePanel;   // covers the controls while a benchmark runs
+    // Below the Cancel button while a benchmark runs: its game runs done, and where it stands
+    // ("Pass 2 of 3 (1024 x 768), demo 4 of 10, about 6 min left").
+    ProgressBarState ProgressBar1;
+    LabelState ProgressLine1;
 
     // The shared open-file dialog's state: it keeps its file name from one use to the next.
     struct OpenDialogState {
@@ -111,7 +116,9 @@ private:
     void StatusChanged(const std::string& text) override { SetStatus(text); }
     void Message(const std::string& text) override { ShowMessage(text); }
     void CustomDemoMissing() override;
-    void PassesOver() override { HidePanel.SetVisible(false); }
+    void PassStarted(std::size_t resolution) override;
+    void GameRunEnded(const GameRunEnd& end) override;
+    void PassesOver() override;
     void ReportSaved(const std::string& path) override;
     void Ended(const BenchmarkEnd&) override {}
 
@@ -132,6 +139,9 @@ private:
     bool closed_ = false;  // after FormClose no launcher event is handled
     bool settingsWriteReported_ = false;
     int searchMatches_ = 0;  // matches reported by the running drive search
+    BenchmarkProgress progress_;
+    // Shows the progress in ProgressBar1 and ProgressLine1.
+    void ShowProgress();
 };
 
 }  // namespace fw

@@ -62,6 +62,7 @@ double BenchmarkProgress::SecondsLeft() const {
 
 std::string TimeLeftText(double seconds) {
     const long long s = std::llround(std::max(0.0, seconds));
+    if (s < 1) return "almost done";
     if (s < 60) return "about " + std::to_string(s) + " s left";
     const long long minutes = (s + 30) / 60;
     if (minutes < 60) return "about " + std::to_string(minutes) + " min left";

@@ -42,7 +42,7 @@ private:
     double secondsSoFar_ = 0;
 };
 
-// "about 6 min left", "about 45 s left", "about 1 h 05 min left"
+// "about 6 min left", "about 45 s left", "about 1 h 05 min left"; "almost done" for nothing left
 std::string TimeLeftText(double seconds);
 // The window's line: "Pass 2 of 3 (1024 × 768), demo 4 of 10, about 6 min left", the "×" the
 // ANSI code page's 0xD7, as the window's other texts.

@@ -1,5 +1,7 @@
 #include "ui/Binding.h"
 
+#include "ui/Layout.h"
+
 namespace fw::ui {
 
 Binding::Binding(TForm1& form, MainControls& controls, const FormHandlers& handlers,
@@ -15,7 +17,7 @@ Binding::~Binding() {
     ControlState* states[] = {&form_.demolist,   &form_.custompipa, &form_.demoedit,   &form_.ut04demopath,
                               &form_.resultspathedit, &form_.render, &form_.res,      &form_.detailgroup,
                               &form_.custedit,   &form_.RzButton1,  &form_.RzButton2,  &form_.RzButton3,
-                              &form_.Label4,     &form_.HidePanel};
+                              &form_.Label4,     &form_.HidePanel,  &form_.ProgressBar1, &form_.ProgressLine1};
     for (ControlState* state : states) state->viewChanged = nullptr;
     // Nor the controls, which may still notify while their windows are destroyed.
     c_.demolist.onUserChange = nullptr;
@@ -49,6 +51,11 @@ void Binding::ConnectStateToControls() {
     form_.RzButton3.viewChanged = [this] { c_.RzButton3.SetEnabled(form_.RzButton3.Enabled()); };
     form_.Label4.viewChanged = [this] { SyncLabel4(); };
     form_.HidePanel.viewChanged = [this] { SyncCover(); };
+    form_.ProgressBar1.viewChanged = [this] { SyncProgress(); };
+    form_.ProgressLine1.viewChanged = [this] {
+        c_.ProgressLine1.SetCaption(form_.ProgressLine1.Caption());
+        c_.ProgressLine1.SetVisible(!form_.ProgressLine1.Caption().empty());
+    };
 }
 
 void Binding::ConnectControlsToState() {
@@ -140,6 +147,17 @@ void Binding::SyncEnabled() {
     c_.RzButton1.SetEnabled(form_.RzButton1.Enabled() && open);
     c_.RzButton2.SetEnabled(form_.RzButton2.Enabled() && open);
     c_.RzButton3.SetEnabled(form_.RzButton3.Enabled());
+}
+
+void Binding::SyncProgress() {
+    const ProgressBarState& p = form_.ProgressBar1;
+    if (p.Visible() && c_.ProgressBar1.Hwnd() == nullptr) {
+        c_.ProgressBar1.Create(c_.HidePanel.Hwnd(), kIdProgressBar1, Row(kIdProgressBar1).at);
+    }
+    c_.ProgressBar1.Set(p.Total(), p.Done());
+    if (c_.ProgressBar1.Hwnd() != nullptr) c_.ProgressBar1.SetVisible(p.Visible());
+    taskbar_.Show(GetAncestor(c_.HidePanel.Hwnd(), GA_ROOT), static_cast<unsigned long long>(p.Done()),
+                  p.Visible() ? static_cast<unsigned long long>(p.Total()) : 0);
 }
 
 void Binding::SyncCover() {

@@ -4,12 +4,14 @@
 // runs a handler (renderChange); the program's own selections raise no event.
 //
 // While HidePanel is shown, the controls it covers are also disabled, so that neither the
-// keyboard nor a screen reader can reach what the mouse cannot.
+// keyboard nor a screen reader can reach what the mouse cannot. The progress of a benchmark is
+// shown in its bar and line on that panel, and on the window's taskbar button.
 #pragma once
 
 #include <functional>
 
 #include "app/Unit1.h"
+#include "sys/TaskbarProgress.h"
 #include "ui/FormHandlers.h"
 #include "ui/MainControls.h"
 
@@ -38,6 +40,7 @@ private:
     void SyncDetailGroup();
     void SyncLabel4();
     void SyncCover();
+    void SyncProgress();
     void SyncEnabled();
 
     TForm1& form_;
@@ -45,6 +48,7 @@ private:
     FormHandlers handlers_;
     std::function<void(HWND)> moveFocus_;
     bool covered_ = false;
+    sys::TaskbarProgress taskbar_;
     HWND focusBeforeCover_ = nullptr;
 };
 

@@ -56,6 +56,8 @@ enum ControlId : int {
     kIdLabel4 = 511,
     kIdHidePanel = 520,
     kIdRzButton3 = 521,  // "Cancel Benchmark !"
+    kIdProgressBar1 = 522,   // the benchmark's game runs done, below the Cancel button
+    kIdProgressLine1 = 523,  // "Pass 2 of 3 (1024 x 768), demo 4 of 10, about 6 min left"
 
     // Commands of the context menu pop
     kIdMailtome1 = 600,

@@ -39,6 +39,9 @@ const LayoutRow kRows[] = {
     {kIdLabel4, "Label4", kIdPanel1, {8, 6, 0, 0}, ""},
     {kIdHidePanel, "HidePanel", 0, {0, 120, 557, 473}, ""},
     {kIdRzButton3, "RzButton3", kIdHidePanel, {198, 294, 161, 33}, "Cancel Benchmark !"},
+    // Below the Cancel button, which stays where it was.
+    {kIdProgressBar1, "ProgressBar1", kIdHidePanel, {78, 349, 401, 18}, ""},
+    {kIdProgressLine1, "ProgressLine1", kIdHidePanel, {78, 375, 401, 16}, ""},
 };
 
 }  // namespace

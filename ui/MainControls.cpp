@@ -181,6 +181,11 @@ sys::Status CreateMainControls(HWND window, const FormFonts& fonts, const TForm1
         // Above everything below the banner, so that when shown it covers those controls.
         {kIdHidePanel, [&] { return m.Panel(c.HidePanel, kIdHidePanel, false, false); }},
         {kIdRzButton3, [&] { return m.Button(c.RzButton3, kIdRzButton3, true, kRed, false); }},
+        {kIdProgressLine1, [&] {
+             if (!m.Label(c.ProgressLine1, kIdProgressLine1, kBlack, false)) return false;
+             c.ProgressLine1.SetVisible(false);
+             return true;
+         }},
         // The rest in keyboard order first, then what takes no focus.
         {kIdDetailgroup, [&] { return m.DetailGroup(); }},
         {kIdCustedit, [&] { return m.Edit(c.custedit, kIdCustedit, ControlMaker::Box(kIdCusteditButton)); }},

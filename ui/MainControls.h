@@ -16,6 +16,7 @@
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/Picture.h"
+#include "ui/ProgressBar.h"
 #include "ui/RadioGroup.h"
 
 namespace fw::ui {
@@ -25,6 +26,8 @@ struct MainControls {
 
     Panel HidePanel;
     CommandButton RzButton3;
+    ProgressBar ProgressBar1;  // made when the first benchmark starts (Binding)
+    Label ProgressLine1;
     RadioGroup detailgroup;
     Edit custedit;
     Decoration Shape1;

@@ -6,6 +6,9 @@
 // The same for a command-line run ("framewright run"), which drives the same chain with no
 // window and adds its printing, its estimate and its record.
 //
+// Each game run's end is told as it happens (the progress bar and line, the command line's figure
+// and time left): the time that takes is timed on its own, per game run (goal: under 1 ms).
+//
 // Then the processor time the tool itself uses while a game run lasts (5 seconds of a game
 // that does nothing): the limit's watch must cost nothing while it waits.
 
@@ -51,6 +54,12 @@ public:
             processCpuMs += CpuMs() - startedCpu_;
             if (onTerminate_) onTerminate_(code);
         });
+        inner_.SetOnChildEnded([this](std::size_t index, const Child& child) {
+            const double begin = Now();
+            if (onChildEnded_) onChildEnded_(index, child);
+            progressMs += Now() - begin;
+            ++gameRuns;
+        });
     }
     fw::sys::Status Run(const std::string& program, const std::string& folder) override {
         started_ = Now();
@@ -65,6 +74,8 @@ public:
 
     double processMs = 0;
     double processCpuMs = 0;  // this process's own processor time while the batches ran
+    double progressMs = 0;    // in the handler of each game run's end
+    int gameRuns = 0;
 
 private:
     fw::sys::ProcessLauncher& inner_;
@@ -77,6 +88,7 @@ struct Figures {
     double processMs;
     double processCpuMs;
     double steadyCpuMs;  // while the game run waited, from 1.5 s to 4.5 s after the click
+    double progressMsPerRun;
 };
 
 Figures RunOnce(unsigned runTimeMs, size_t demos, size_t resolutions) {
@@ -89,6 +101,9 @@ Figures RunOnce(unsigned runTimeMs, size_t demos, size_t resolutions) {
     s.pause = [](unsigned) {};
     fw::TForm1 form(s);
     launcher.SetOnTerminate([&form](unsigned long code) { form.cp1Terminate(code); });
+    launcher.SetOnChildEnded([&form](std::size_t index, const fw::sys::ProcessLauncher::Child& child) {
+        form.Engine().GameRunEnded(index, child);
+    });
     fw::test::AimFormAt(form, game);
     for (size_t i = 0; i < demos; ++i) form.demolist.SetChecked(i, true);
     for (size_t i = 0; i < resolutions; ++i) form.res.SetChecked(i, true);
@@ -108,7 +123,8 @@ Figures RunOnce(unsigned runTimeMs, size_t demos, size_t resolutions) {
     if (form.Label4.Caption() != fw::kStatusSuccess || services.shell.calls.size() != 1) {
         std::printf("benchmark did not complete: %s\n", form.Label4.Caption().c_str());
     }
-    return {total, launcher.processMs, launcher.processCpuMs, steady};
+    return {total, launcher.processMs, launcher.processCpuMs, steady,
+            launcher.gameRuns > 0 ? launcher.progressMs / launcher.gameRuns : 0};
 }
 
 // A whole command-line run of 10 demos at 5 resolutions; its total and its batches' time.
@@ -124,7 +140,8 @@ Figures RunCommandLineOnce() {
     const int code = fw::cli::Run({"run", "--game", game.Root(), "--demos", "all", "--resolutions", "all"}, environment);
     const double total = Now() - start;
     if (code != fw::cli::kExitOk) std::printf("command-line run did not complete: %d %s\n", code, environment.err.c_str());
-    return {total, launcher.processMs, launcher.processCpuMs, 0};
+    return {total, launcher.processMs, launcher.processCpuMs, 0,
+            launcher.gameRuns > 0 ? launcher.progressMs / launcher.gameRuns : 0};
 }
 
 }  // namespace
@@ -133,27 +150,39 @@ int main() {
     constexpr int kRuns = 5;
     constexpr int kPasses = 5;
     std::vector<double> perPass;
+    std::vector<double> progress;
     for (int i = 0; i < kRuns; ++i) {
         Figures f = RunOnce(0, 10, 5);
         double own = (f.totalMs - f.processMs) / kPasses;
         perPass.push_back(own);
+        progress.push_back(f.progressMsPerRun);
         std::printf("run %d: total %.1f ms, batch processes %.1f ms, tool's own work %.2f ms per pass\n", i + 1,
                     f.totalMs, f.processMs, own);
     }
     std::sort(perPass.begin(), perPass.end());
     std::printf("median tool's own work per pass: %.2f ms (goal: under 20 ms)\n", perPass[kRuns / 2]);
+    std::sort(progress.begin(), progress.end());
+    std::printf("median progress work per game run (its figure read, the bar and line set): %.3f ms "
+                "(goal: under 1 ms)\n",
+                progress[kRuns / 2]);
 
     std::vector<double> cliPerPass;
+    std::vector<double> cliProgress;
     for (int i = 0; i < kRuns; ++i) {
         Figures f = RunCommandLineOnce();
         double own = (f.totalMs - f.processMs) / kPasses;
         cliPerPass.push_back(own);
+        cliProgress.push_back(f.progressMsPerRun);
         std::printf("command-line run %d: total %.1f ms, batch processes %.1f ms, tool's own work %.2f ms per pass\n",
                     i + 1, f.totalMs, f.processMs, own);
     }
     std::sort(cliPerPass.begin(), cliPerPass.end());
     std::printf("median tool's own work per pass in a command-line run: %.2f ms (goal: under 20 ms)\n",
                 cliPerPass[kRuns / 2]);
+    std::sort(cliProgress.begin(), cliProgress.end());
+    std::printf("median progress work per game run in a command-line run (its figure and time left printed): "
+                "%.3f ms (goal: under 1 ms)\n",
+                cliProgress[kRuns / 2]);
 
     const Figures slow = RunOnce(5000, 1, 1);
     std::printf("tool's processor time while a 5-second game run lasted: %.1f ms in the 3 s it only waited "

@@ -71,7 +71,7 @@ TEST_F(EndToEnd, TheReportAsEverAndARunRecordBesideIt) {
 
     const std::string report = test::ReadBytes(stem + ".htm");
     const std::string expectedReport = std::string() +
-        "<html>\r\n<head>\r\n<title>Framewright - " + kMakerWebAddress + "</title>\r\n</head>\r\n<body>\r\n"
+        "<html>\r\n<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\r\n<title>Framewright - " + kMakerWebAddress + "</title>\r\n</head>\r\n<body>\r\n"
         "<p><center><font size=\"6\"><b>Framewright </b></font></center>\r\n\r\n"
         "   The Benchmark started at 2004-06-15 14:35:07\r\n<hr><br>\r\n"
         "<b><font size=\"5\">Resolution: 800\xD7" "600</font></b><br>\r\n"
