@@ -155,6 +155,10 @@ void Tell(Environment& environment, const std::string& text) {
     }
 }
 
+std::string NotTakenText(const std::string& option, const std::string& allowed, const std::string& value) {
+    return option + " takes " + allowed + ", not \"" + value + "\"";
+}
+
 std::unique_ptr<Environment> CreatePlatformEnvironment() { return std::make_unique<PlatformEnvironment>(); }
 
 bool AreDroppedRecords(const std::vector<std::string>& arguments) {

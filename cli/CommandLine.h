@@ -59,6 +59,9 @@ std::unique_ptr<Environment> CreatePlatformEnvironment();
 // verb: what the shell passes for files and folders dropped on the program.
 bool AreDroppedRecords(const std::vector<std::string>& arguments);
 
+// A value an option does not take, in words: `--view takes ranking or grouped, not "pie"`.
+std::string NotTakenText(const std::string& option, const std::string& allowed, const std::string& value);
+
 // What went wrong: on the console when there is one, else in a message box.
 void Tell(Environment& environment, const std::string& text);
 

@@ -189,8 +189,7 @@ int LoadRecords(const std::vector<std::string>& paths, const std::vector<std::st
             for (const compare::FactGroup& group : compare::FactGroups()) {
                 for (const compare::Fact& fact : group.facts) known += (known.empty() ? "" : ", ") + std::string(fact.key);
             }
-            Tell(environment, "--label-by takes facts among " + known + ", separated by commas, not \"" +
-                                  factKeys.back() + "\"");
+            Tell(environment, NotTakenText("--label-by", "facts among " + known + ", separated by commas", factKeys.back()));
             return kExitBadInput;
         }
     }
@@ -230,7 +229,7 @@ int LoadRecords(const std::vector<std::string>& paths, const std::vector<std::st
 
 int Compare(const CompareOptions& options, Environment& environment) {
     if (!options.view.empty() && options.view != "ranking" && options.view != "grouped") {
-        Tell(environment, "--view takes ranking or grouped, not \"" + options.view + "\"");
+        Tell(environment, NotTakenText("--view", "ranking or grouped", options.view));
         return kExitBadInput;
     }
     LoadedRecords loaded;

@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "cli/CommandLine.h"
 #include "game/Renderers.h"
 #include "settings/SettingsFile.h"
 #include "sys/Files.h"
@@ -158,8 +159,9 @@ std::string ReadRunNumbers(const RunNumberTexts& texts, RunOptions& options) {
         if (!text) return std::string();
         const std::optional<long long> n = text::Integer(text::Trim(*text));
         if (!n || *n < low || *n > high) {
-            return std::string(option) + " takes a whole number " + what + "from " + std::to_string(low) + " to " +
-                   std::to_string(high) + ", not " + Quoted(*text);
+            return NotTakenText(option, std::string("a whole number ") + what + "from " + std::to_string(low) + " to " +
+                                            std::to_string(high),
+                                *text);
         }
         into = static_cast<std::remove_reference_t<decltype(into)>>(*n);
         return std::string();
@@ -176,7 +178,7 @@ std::string ReadRunNumbers(const RunNumberTexts& texts, RunOptions& options) {
     if (texts.demoLimit) options.demoLimit = demoLimit;
     if (texts.maxRsd) {
         const std::optional<double> rsd = text::PlainDecimal(text::Trim(*texts.maxRsd));
-        if (!rsd || *rsd > 100) return "--max-rsd takes a percentage from 0 to 100, not " + Quoted(*texts.maxRsd);
+        if (!rsd || *rsd > 100) return NotTakenText("--max-rsd", "a percentage from 0 to 100", *texts.maxRsd);
         options.maxRsd = *rsd;
         options.maxRsdGiven = true;
     }

@@ -12,7 +12,7 @@ namespace fw::cli {
 int Share(const ShareOptions& options, Environment& environment) {
     const std::optional<compare::ShareFormat> format = compare::ShareFormatNamed(options.format);
     if (!format) {
-        Tell(environment, "--format takes bbcode, markdown or text, not \"" + options.format + "\"");
+        Tell(environment, NotTakenText("--format", "bbcode, markdown or text", options.format));
         return kExitBadInput;
     }
     LoadedRecords loaded;
