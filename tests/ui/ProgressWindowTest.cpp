@@ -1,6 +1,7 @@
 // The window during a benchmark of the stand-in game: the covering panel's progress bar and
 // line, read through the controls each time the program changes them, and the taskbar's own
-// progress left alone outside a benchmark. The clock stands still, so the time left comes from
+// progress left alone outside a benchmark; a picture of the panel a quarter done stays in the
+// build's bin folder (progress-window.bmp). The clock stands still, so the time left comes from
 // the demos' usual lengths: Botmatch - Rankin 80 s and Flyby - Rankin 70 s, 20 s more for each
 // game run, and 7 s of pauses a pass: 197 s a pass, 98.5 s a run.
 
@@ -69,6 +70,16 @@ TEST(ProgressWindow, TheBarAndTheLineFollowEachGameRun) {
         HWND line = test::FindControl(hwnd, ui::kIdProgressLine1);
         seen.push_back({range.iLow, range.iHigh, position, bar != nullptr && IsWindowVisible(bar) != FALSE,
                         IsWindowVisible(line) ? test::WindowText(line) : "(hidden)"});
+        if (seen.size() == 2 && bar != nullptr) {
+            // A quarter done: the bar's first quarter is drawn in something other than the panel's white.
+            RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            const test::Picture picture = test::CaptureClient(hwnd);
+            const RECT r = test::RectInParent(bar);
+            POINT inside{r.left + (r.right - r.left) / 8, (r.top + r.bottom) / 2};
+            MapWindowPoints(GetParent(bar), hwnd, &inside, 1);
+            EXPECT_NE(picture.At(inside.x, inside.y), RGB(255, 255, 255)) << "the bar's filled part";
+            test::SaveBmp(picture, test::ProgramFolder() + "progress-window.bmp");
+        }
     };
     auto shown = form.ProgressLine1.viewChanged;
     form.ProgressLine1.viewChanged = [&] {
