@@ -1,6 +1,6 @@
 // The window during a benchmark of the stand-in game: the covering panel's progress bar and
-// line, read through the controls each time the program changes them, and the taskbar's own
-// progress left alone outside a benchmark; a picture of the panel a quarter done stays in the
+// line, read through the controls each time the program changes them, and no progress control
+// before or after the benchmark; a picture of the panel a quarter done stays in the
 // build's bin folder (progress-window.bmp). The clock stands still, so the time left comes from
 // the demos' usual lengths: Botmatch - Rankin 80 s and Flyby - Rankin 70 s, 20 s more for each
 // game run, and 7 s of pauses a pass: 197 s a pass, 98.5 s a run.
