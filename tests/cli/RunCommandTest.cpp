@@ -540,6 +540,31 @@ TEST(RunVerbProgress, EachFigureIsPrintedAsItsGameRunEnds) {
     EXPECT_EQ(Count(env.out, "Botmatch - Rankin: 61.50"), 1u) << "told once: " << env.out;
 }
 
+// On a console the time left is one status line, rewritten in place and taken away before the
+// next line: no status text is left among the lines.
+TEST(RunVerbProgress, OnAConsoleTheStatusLineIsRewrittenInPlace) {
+    class Console : public RecordingEnvironment {
+    public:
+        bool OutIsConsole() override { return true; }
+    } env;
+    StandInGame game;
+    game.SetControl("[StandIn]\r\nRunTimeMs=0\r\n[StandIn:dm-rankin:botmatch]\r\nFigure=61.50\r\n"
+                    "[StandIn:dm-rankin:flyby]\r\nFigure=100\r\n");
+    ASSERT_EQ(cli::Run({"run", "--demos", "botmatch-rankin,flyby-rankin", "--resolutions", "640x480", "--game",
+                        game.Root()},
+                       env),
+              cli::kExitOk)
+        << env.err;
+    // The clock stands still: the time left is the demos' usual lengths (80 s and 70 s, 20 s
+    // more a game run, 7 s of pauses), 197 s a pass and 98.5 s a run.
+    const std::string status = "  Pass 1 of 1 (640x480), demo 2 of 2, about 2 min left";
+    const std::string expected = "  640x480 pass\n    Botmatch - Rankin: 61.50\n\r" + status + "\r" +
+                                 std::string(status.size(), ' ') + "\r    Flyby - Rankin: 100\n\r  Pass 1 of 1 "
+                                 "(640x480), demo 2 of 2, almost done";
+    EXPECT_NE(env.out.find(expected), std::string::npos) << env.out;
+    EXPECT_EQ(env.out.find("About "), std::string::npos) << "no time-left lines on a console";
+}
+
 // Ctrl+C before any figure: no table of nothing, only what happened.
 TEST_F(RunVerb, InterruptBeforeAnyFigurePrintsNoEmptySummary) {
     game.SetControl("[StandIn]\r\nRunTimeMs=3000\r\n");

@@ -29,11 +29,13 @@ done
 [ -d "$prefix" ] || fail "The Wine prefix $prefix was not found; WINEPREFIX must name the game's prefix."
 export WINEPREFIX="$prefix"
 export WINEDEBUG="${WINEDEBUG:--all}"
-# (Its line ends in CR LF, as every line of the program does.)
-if version=$(wine win32/framewright.com --version </dev/null 2>/dev/null | tr -d '\r') && [ -n "$version" ]; then
+# Its line ends in CR LF, as every line of the program does: the CR is taken off.
+if version=$(wine win32/framewright.com --version </dev/null 2>/dev/null) && [ -n "$version" ]; then
+    version=$(printf '%s' "$version" | tr -d '\r')
     program=win32/framewright.com
     echo "$version, 32-bit program, Wine prefix $prefix"
-elif version=$(wine win64/framewright.com --version </dev/null 2>/dev/null | tr -d '\r') && [ -n "$version" ]; then
+elif version=$(wine win64/framewright.com --version </dev/null 2>/dev/null) && [ -n "$version" ]; then
+    version=$(printf '%s' "$version" | tr -d '\r')
     program=win64/framewright.com
     echo "$version, 64-bit program: this Wine cannot start the 32-bit one. Wine prefix $prefix"
 else
