@@ -72,9 +72,9 @@ TEST(Xp32Console, TheProgramsAre32BitAndSayTheirVersionAndHelp) {
     };
     const Case cases[] = {
         {"--version", "Framewright " + version + "\n"},
-        {"--help", "Framewright benchmarks the Unreal Tournament 2004 demo. Started without arguments, it shows its "
-                   "window.\nUsage: framewright [OPTIONS] SUBCOMMAND\n"},
-        {"run --help", "Runs benchmarks with no window"},
+        {"/?", "Framewright benchmarks the Unreal Tournament 2004 demo. Started without anything after its name,\n"
+               "it shows its window.\n"},
+        {"run --help", "framewright run [options]\n"},
     };
     const InstalledPrograms programs;
     for (const Case& c : cases) {
@@ -141,6 +141,19 @@ TEST(Xp32Console, RunsToFiguresRecordAndCsvAndComparesTwoRecords) {
     EXPECT_NE(html.find("</html>"), std::string::npos);
     const std::string csv = test::ReadBytes(table);
     for (const auto& figure : figures) EXPECT_NE(csv.find("," + figure.second + ","), std::string::npos) << csv;
+
+    // The same two shared: the table on the console, and the picture drawn with XP's GDI: a PNG
+    // of 800 pixels across (its IHDR's width, big-endian).
+    const std::string picture = out / "both.png";
+    const Finished shared = programs.TypedAtCmd("share \"" + records[0] + "\" \"" + records[1] +
+                                                "\" --format markdown --png \"" + picture + "\"");
+    EXPECT_EQ(shared.exitCode, 0u) << shared.out << shared.err;
+    EXPECT_NE(shared.out.find("| Botmatch - Rankin | 61.50 | 70.25 |"), std::string::npos) << shared.out;
+    const std::string png = test::ReadBytes(picture);
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    const auto byte = [&png](size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(png[i])); };
+    EXPECT_EQ((byte(16) << 24) | (byte(17) << 16) | (byte(18) << 8) | byte(19), 800u);
 }
 
 // The launcher's job and crash handling, from the 32-bit program: a crash is told at once with
