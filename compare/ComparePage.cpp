@@ -212,7 +212,8 @@ void AppendFiguresTable(std::string& page, const ResolutionFigures& f, const std
 }
 
 // From this many records on, the figures are a row per record: a column per record would not fit.
-bool FiguresAsRows(size_t records) { return records > 4; }
+// (Up to there, past 4 records, the table scrolls sideways within the page where it must.)
+bool FiguresAsRows(size_t records) { return records > 6; }
 
 std::string FpsText(const record::Stats& s) {
     std::string fps = text::Fixed(s.mean, 2);
@@ -245,6 +246,7 @@ void AppendFiguresRows(std::string& page, const ResolutionFigures& f, const std:
         page += "</tr>\n";
     }
     page += "</tbody>\n</table></div>\n";
+    AppendMarks(page, f, names);
 }
 
 std::string FactCell(const std::string& value) {
@@ -377,6 +379,10 @@ std::string GroupedPage(const std::vector<LoadedRecord>& records, const PageOpti
         page += BarChartSvg(f, names) + "\n";
         if (FiguresAsRows(records.size())) {
             AppendFiguresRows(page, f, names);
+        } else if (FactsAsRows(records.size())) {
+            page += "<div class=\"wide\">";
+            AppendFiguresTable(page, f, names);
+            page += "</div>\n";
         } else {
             AppendFiguresTable(page, f, names);
         }

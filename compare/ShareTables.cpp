@@ -59,7 +59,7 @@ Section ColumnsSection(const ResolutionFigures& f, const std::vector<std::string
     }
     for (const DemoRow& row : f.rows) {
         std::vector<std::string> cells{row.demo};
-        for (const Cell& c : row.cells) cells.push_back(ShareFigure(c.stats));
+        for (const Cell& c : row.cells) cells.push_back(ShareFigure(c));
         section.table.rows.push_back(std::move(cells));
     }
     return section;
@@ -78,8 +78,11 @@ Section RankingSection(const ResolutionFigures& f, const std::vector<std::string
     size_t place = 0;
     for (size_t i : order) {
         const bool has = overall.means[i].has_value() && !overall.demos.empty();
-        section.table.rows.push_back({has ? std::to_string(++place) : "-", labels[i],
-                                      has ? text::Fixed(*overall.means[i], 2) : "no result"});
+        std::string figure = has ? text::Fixed(*overall.means[i], 2) : "no result";
+        if (has && i < overall.ciLow.size() && overall.ciLow[i] && overall.ciHigh[i]) {
+            figure += " (95 % CI " + text::Fixed(*overall.ciLow[i], 2) + " to " + text::Fixed(*overall.ciHigh[i], 2) + ")";
+        }
+        section.table.rows.push_back({has ? std::to_string(++place) : "-", labels[i], figure});
     }
     std::string demos;
     for (size_t i = 0; i < overall.demos.size(); ++i) {
@@ -235,12 +238,18 @@ std::optional<ShareFormat> ShareFormatNamed(std::string_view word) {
     return std::nullopt;
 }
 
-std::string ShareFigure(const record::Stats& stats) {
+std::string ShareFigure(const Cell& cell) {
+    const record::Stats& stats = cell.stats;
     if (stats.n == 0) return "no result";
     std::string text = text::Fixed(stats.mean, 2);
     if (stats.n > 1) {
-        text += " +/- " + text::Fixed(stats.stddev, 2) + " (" + std::to_string(stats.n) + " runs)";
+        text += " +/- " + text::Fixed(stats.stddev, 2) + " (" + std::to_string(stats.n) + " runs";
+        if (stats.ciLow && stats.ciHigh) {
+            text += ", 95 % CI " + text::Fixed(*stats.ciLow, 2) + " to " + text::Fixed(*stats.ciHigh, 2);
+        }
+        text += ")";
     }
+    if (cell.row.lows.n > 0) text += ", lowest " + text::Fixed(cell.row.lows.mean, 2);
     return text;
 }
 

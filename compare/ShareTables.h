@@ -26,8 +26,9 @@ std::string MachineLine(const LoadedRecord& record);
 // The line with the record's label before it, where the line does not begin with the label.
 std::string MachineOf(const std::string& label, const LoadedRecord& record);
 
-// A frame rate as the shared tables and the picture write it: "61.50", over several runs
-// "61.50 +/- 0.41 (3 runs)"; "no result" when there is none.
-std::string ShareFigure(const record::Stats& stats);
+// A record's figure for a demo as the shared tables write it: "61.50", over several runs
+// "61.50 +/- 0.41 (3 runs, 95 % CI 60.49 to 62.51)", then ", lowest 40.10" where the record
+// holds the game's lowest frame rates; "no result" when there is none.
+std::string ShareFigure(const Cell& cell);
 
 }  // namespace fw::compare

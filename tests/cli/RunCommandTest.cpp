@@ -162,7 +162,9 @@ TEST_F(RunVerb, TheGamesOwnBlockGivesItsAverageLowestHighestAndScore) {
               cli::kExitOk)
         << env.err;
 
+    // Each told as its game run ends, the time left after it.
     EXPECT_NE(env.out.find("  640x480 pass\n    Botmatch - Rankin: 45.68 (lowest 12.35, highest 98.77), score 54.30\n"
+                           "  About 10 s left\n"
                            "    Flyby - Rankin: 108.86 (lowest 40.50, highest 230.10), score 79.20, capped by the game\n"),
               std::string::npos)
         << env.out;
@@ -530,7 +532,7 @@ TEST(RunVerbProgress, EachFigureIsPrintedAsItsGameRunEnds) {
     // In the demo list's order: the botmatches first.
     const unsigned long long first = env.When("    Botmatch - Rankin: 61.50\n");
     const unsigned long long second = env.When("    Botmatch - Torlan: 52.30\n");
-    const unsigned long long third = env.When("    Flyby - Rankin: 100\n");
+    const unsigned long long third = env.When("    Flyby - Rankin: 100.00\n");
     const unsigned long long passEnd = env.When("  Report: ");
     ASSERT_TRUE(first > 0 && second > 0 && third > 0 && passEnd > 0) << env.out;
     EXPECT_GE(passEnd - first, 2500u) << "the first figure two runs before the pass's end";
@@ -559,7 +561,7 @@ TEST(RunVerbProgress, OnAConsoleTheStatusLineIsRewrittenInPlace) {
     // more a game run, 7 s of pauses), 197 s a pass and 98.5 s a run.
     const std::string status = "  Pass 1 of 1 (640x480), demo 2 of 2, about 2 min left";
     const std::string expected = "  640x480 pass\n    Botmatch - Rankin: 61.50\n\r" + status + "\r" +
-                                 std::string(status.size(), ' ') + "\r    Flyby - Rankin: 100\n\r  Pass 1 of 1 "
+                                 std::string(status.size(), ' ') + "\r    Flyby - Rankin: 100.00\n\r  Pass 1 of 1 "
                                  "(640x480), demo 2 of 2, almost done";
     EXPECT_NE(env.out.find(expected), std::string::npos) << env.out;
     EXPECT_EQ(env.out.find("About "), std::string::npos) << "no time-left lines on a console";

@@ -277,7 +277,7 @@ TEST(ComparePage, GroupedViewOfManyRecordsKeepsThemApart) {
         const std::string list = page.substr(page.find("<ol class=\"records\">"));
         EXPECT_EQ(list.substr(0, list.find("</ol>")).find(".json"), std::string::npos) << "named by their files";
         EXPECT_NE(list.find("Card 101"), std::string::npos);
-        EXPECT_EQ(Count(page, "<table class=\"figures rows\">"), count > 4 ? 1u : 0u);
+        EXPECT_EQ(Count(page, "<table class=\"figures rows\">"), count > 6 ? 1u : 0u);
     }
 }
 
