@@ -11,6 +11,7 @@
 #include "sys/CodePages.h"
 #include "sys/Files.h"
 #include "sys/FolderFiles.h"
+#include "sys/Paths.h"
 #include "text/Text.h"
 
 namespace fw::cli {
@@ -26,6 +27,9 @@ std::string NameOf(const std::string& path) {
     const size_t slash = path.find_last_of("\\/");
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+// The file's name as the user named it, in UTF-8 (a short name the program held made long again).
+std::string Utf8NameOf(const std::string& path) { return NameOf(sys::PathToUtf8(path)); }
 
 std::string UnusedPagePath(const std::string& folder, const std::string& timeText) {
     return sys::FirstUnusedPath(folder, [&](int copy) { return CompareFileName(timeText, copy); });
@@ -79,7 +83,7 @@ public:
             if (Read(sys::JoinPath(folder, name), found, error)) {
                 records.push_back(std::move(found));
             } else {
-                passedOver.push_back(sys::AnsiToUtf8(name));
+                passedOver.push_back(Utf8NameOf(sys::JoinPath(folder, name)));
                 if (environment_.HasConsole()) environment_.Err("Passed over: " + error + "\n");
             }
         }
@@ -197,7 +201,7 @@ int Compare(const CompareOptions& options, Environment& environment) {
     }
 
     std::vector<compare::LoadedRecord> records;
-    for (Found& f : gathering.taken) records.push_back({sys::AnsiToUtf8(NameOf(f.path)), std::move(f.record), ""});
+    for (Found& f : gathering.taken) records.push_back({Utf8NameOf(f.path), std::move(f.record), ""});
     if (const std::string wrong = ApplyLabels(options.labels, gathering.taken, records); !wrong.empty()) {
         Tell(environment, "Nothing was written:\n" + wrong);
         return kExitBadInput;

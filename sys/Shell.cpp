@@ -3,13 +3,15 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "sys/Paths.h"
+
 namespace fw::sys {
 
 namespace {
 class WinShell : public Shell {
 public:
     void Open(void* ownerWindow, const std::string& target, int showCommand) override {
-        ShellExecuteA(static_cast<HWND>(ownerWindow), "open", target.c_str(), "", "", showCommand);
+        ShellExecuteW(static_cast<HWND>(ownerWindow), L"open", WidePath(target).c_str(), L"", L"", showCommand);
     }
 };
 }  // namespace
