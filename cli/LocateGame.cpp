@@ -30,8 +30,8 @@ std::string GameNotFoundText(const std::string& given) {
 }
 
 std::string GameTooLongText(const std::string& given, size_t programLength) {
-    return "Nothing was started: " + given + " is too long: the game's program there would have " +
-           std::to_string(programLength) + " characters, and Windows takes at most 259.";
+    return "Nothing was started: " + given + " is too long for the game: its System\\" + kGameProgramName +
+           " would have " + std::to_string(programLength) + " characters, and Windows takes at most 259.";
 }
 
 std::string StoredGameMissingText(const std::string& stored, const std::string& settingsPath) {

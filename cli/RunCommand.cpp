@@ -123,7 +123,8 @@ std::string MissingPathText(const char* option, const std::string& path) {
 }
 
 std::string TooLongPathText(const char* option, const std::string& path) {
-    return std::string("Nothing was started: ") + option + " names " + sys::TooLongText(path) + ".";
+    return std::string("Nothing was started: ") + option + " names " + path + ", which is " + sys::TooLongText(path) +
+           ".";
 }
 
 std::string FileNotFolderText(const char* option, const std::string& path) {

@@ -31,7 +31,7 @@ std::string NoShortNameText(const std::string& folder) {
 }
 
 std::string ProgramTooLongText(const std::string& program) {
-    return "Nothing was started: the game's program " + sys::TooLongText(program) + ".";
+    return "Nothing was started: the game's program " + program + " is " + sys::TooLongText(program) + ".";
 }
 
 namespace {

@@ -31,6 +31,18 @@ bool RetriedWhileHeld(Call call) {
     }
 }
 
+// Whether another program has the file open without letting it be replaced: Windows then
+// refuses a move over it as access denied.
+bool HeldByAnother(const std::wstring& path) {
+    HANDLE h = CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, 0, nullptr);
+    if (h != INVALID_HANDLE_VALUE) {
+        CloseHandle(h);
+        return false;
+    }
+    return GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
 // The temporary file beside a path near the limit needs the long form ("\\?\C:\...").
 std::wstring WideForCall(const std::string& path) {
     std::wstring wide = WidePath(path);
@@ -45,8 +57,8 @@ std::string UnnameableText(const std::string& path) {
 }
 
 std::string TooLongText(const std::string& path) {
-    return path + " is too long: it has " + std::to_string(path.size()) + " characters, and Windows takes at most " +
-           std::to_string(kLongestPath);
+    return "too long (" + std::to_string(path.size()) + " characters; Windows takes at most " +
+           std::to_string(kLongestPath) + ")";
 }
 
 bool IsTooLong(const std::string& path) { return path.size() > kLongestPath; }
@@ -85,7 +97,7 @@ std::string FirstUnusedPath(const std::string& folder, const std::function<std::
 
 Status CopyFileReplacing(const std::string& from, const std::string& to) {
     for (const std::string* path : {&from, &to}) {
-        if (IsTooLong(*path)) return Status::Failed("Cannot copy " + TooLongText(*path));
+        if (IsTooLong(*path)) return Status::Failed("Cannot copy " + *path + ": the path is " + TooLongText(*path));
     }
     const std::wstring source = WidePath(from);
     const std::wstring target = WidePath(to);
@@ -120,7 +132,7 @@ Status ReadFileFrom(const std::string& path, std::uint64_t offset, std::uint64_t
     bytes.clear();
     if (tooLarge != nullptr) *tooLarge = false;
     if (IsLossySpelling(path)) return Status::Failed("Cannot read " + UnnameableText(path));
-    if (IsTooLong(path)) return Status::Failed("Cannot read " + TooLongText(path));
+    if (IsTooLong(path)) return Status::Failed("Cannot read " + path + ": the path is " + TooLongText(path));
     UniqueHandle file = OpenForReading(path);
     if (!file) return LastErrorStatus("Cannot read " + path);
     LARGE_INTEGER size{};
@@ -182,7 +194,7 @@ Status WriteFileReplacing(const std::string& path, const std::string& bytes) {
         return LastErrorStatus("Cannot write " + path);
     }
     if (IsLossySpelling(path)) return Status::Failed("Cannot write " + UnnameableText(path));
-    if (IsTooLong(path)) return Status::Failed("Cannot write " + TooLongText(path));
+    if (IsTooLong(path)) return Status::Failed("Cannot write " + path + ": the path is " + TooLongText(path));
     const std::string temp = path + ".fwtmp";
     {
         UniqueHandle file(CreateFileW(WideForCall(temp).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -212,7 +224,9 @@ Status WriteFileReplacing(const std::string& path, const std::string& bytes) {
     const std::wstring from = WideForCall(temp);
     const std::wstring to = WidePath(path);
     if (!RetriedWhileHeld([&] {
-            return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+            if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+            if (GetLastError() == ERROR_ACCESS_DENIED && HeldByAnother(to)) SetLastError(ERROR_SHARING_VIOLATION);
+            return false;
         })) {
         Status s = LastErrorStatus("Cannot write " + path);
         DeleteFileW(WideForCall(temp).c_str());

@@ -12,7 +12,7 @@
 namespace fw::sys {
 
 // Paths longer than Windows takes (MAX_PATH - 1 characters) are told as such, not as missing:
-// "<path> is too long: it has N characters, and Windows takes at most 259".
+// "too long (N characters; Windows takes at most 259)".
 bool IsTooLong(const std::string& path);
 std::string TooLongText(const std::string& path);
 // A path spelled with '?' for letters the code page lacks, with no short name to stand in.

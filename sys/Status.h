@@ -38,7 +38,7 @@ private:
 std::string SystemErrorText(unsigned long code);
 
 // A failed Status for the calling thread's last error: "<what>: <system text>", marked held
-// for a sharing or lock violation.
+// for a sharing or lock violation (the system's text then says the file is in use).
 Status LastErrorStatus(const std::string& what);
 
 // Whether the calling thread's last error says another program holds the file.
