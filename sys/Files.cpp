@@ -14,8 +14,19 @@ namespace fw::sys {
 
 namespace {
 
-// Windows opens a path of MAX_PATH characters or more only in its long form.
-constexpr size_t kLongestPath = MAX_PATH - 1;
+// Windows opens a path of MAX_PATH characters or more only in its long form, unless long paths
+// are turned on (Windows 10 1607 and later, with the manifest's longPathAware).
+size_t LongestPath() {
+    static const size_t longest = [] {
+        using AreEnabled = BOOLEAN(NTAPI*)();
+        HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+        auto enabled = ntdll == nullptr ? nullptr
+                                        : reinterpret_cast<AreEnabled>(
+                                              reinterpret_cast<void (*)()>(GetProcAddress(ntdll, "RtlAreLongPathsEnabled")));
+        return enabled != nullptr && enabled() ? size_t{32767} : size_t{MAX_PATH - 1};
+    }();
+    return longest;
+}
 
 // A file another program holds (a virus scanner checking what was just written, say) is
 // usually free again a moment later: tried again for about a second before giving up.
@@ -46,7 +57,7 @@ bool HeldByAnother(const std::wstring& path) {
 // The temporary file beside a path near the limit needs the long form ("\\?\C:\...").
 std::wstring WideForCall(const std::string& path) {
     std::wstring wide = WidePath(path);
-    if (wide.size() > kLongestPath && wide.size() > 2 && wide[1] == L':') wide = L"\\\\?\\" + wide;
+    if (wide.size() >= MAX_PATH && wide.size() > 2 && wide[1] == L':') wide = L"\\\\?\\" + wide;
     return wide;
 }
 
@@ -58,10 +69,10 @@ std::string UnnameableText(const std::string& path) {
 
 std::string TooLongText(const std::string& path) {
     return "too long (" + std::to_string(path.size()) + " characters; Windows takes at most " +
-           std::to_string(kLongestPath) + ")";
+           std::to_string(LongestPath()) + ")";
 }
 
-bool IsTooLong(const std::string& path) { return path.size() > kLongestPath; }
+bool IsTooLong(const std::string& path) { return path.size() > LongestPath(); }
 
 bool FileExists(const std::string& path) {
     DWORD a = GetFileAttributesW(WidePath(path).c_str());

@@ -1,5 +1,7 @@
 #include "ui/Picture.h"
 
+#include "ui/Dpi.h"
+
 namespace fw::ui {
 
 HWND Picture::Create(HWND parent, int id, int left, int top, int resourceId) {
@@ -7,6 +9,14 @@ HWND Picture::Create(HWND parent, int id, int left, int top, int resourceId) {
     // which the one blit of a paint does as well.
     bitmap_.reset(static_cast<HBITMAP>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(resourceId),
                                                   IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    // On a display of another DPI the picture grows with the layout (loaded again at that size).
+    if (bitmap_ && ScreenDpi() != kLayoutDpi) {
+        BITMAP info{};
+        GetObjectA(bitmap_.get(), sizeof info, &info);
+        bitmap_.reset(static_cast<HBITMAP>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(resourceId),
+                                                      IMAGE_BITMAP, Scaled(info.bmWidth), Scaled(info.bmHeight),
+                                                      LR_CREATEDIBSECTION)));
+    }
     CreateArgs c;
     c.parent = parent;
     c.className = "Static";
