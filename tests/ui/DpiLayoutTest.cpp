@@ -104,6 +104,10 @@ TEST_F(DpiLayout, TheWindowGrowsWithTheDisplayAndHoldsEveryControl) {
     EXPECT_EQ(demos.top, At(160));
     EXPECT_EQ(demos.right, At(16 + 273));
     EXPECT_EQ(demos.bottom, At(160 + 89));
+    // The banner's picture (382 x 103) grown with it.
+    const RECT banner = RectInParent(Control(ui::kIdImage1));
+    EXPECT_EQ(banner.right - banner.left, At(382));
+    EXPECT_EQ(banner.bottom - banner.top, At(103));
 }
 
 TEST_F(DpiLayout, EveryTextFitsItsControl) {
@@ -223,6 +227,29 @@ TEST_F(DpiLayout, NoTwoControlsOverlapThatLieApartAt96) {
             EXPECT_TRUE(designed(ia, ib)) << Name(ia) << " overlaps " << Name(ib);
         }
     }
+}
+
+// The README's picture at this DPI, from a user's window: a game found, some demos ticked.
+TEST_F(DpiLayout, LooksAsDrawnAndSavesAScreenshot) {
+    test::WriteBytes(services.exeFolder / "Framewright.ini",
+                     "[ExePath]\r\nPath=C:\\UT2004Demo\\System\\UT2004.exe\r\n[Demo]\r\nB1=1\r\nB4=1\r\nF4=1\r\n"
+                     "[Render]\r\nRender=Direct3D\r\n[Detail Level]\r\nDetail=Maximum\r\n"
+                     "[Resolution]\r\n800=1\r\n1024=1\r\n");
+    window.reset();
+    TForm1 shown(services.Get());
+    ui::MainWindow again(shown);
+    const HWND h = static_cast<HWND>(again.Handle());
+    again.Show();
+    test::Pump();
+    again.Repaint();
+    test::Picture shot = test::CaptureClient(h);
+    CreateDirectoryA("C:\\screenshots", nullptr);
+    EXPECT_TRUE(test::SaveBmp(shot, "C:\\screenshots\\main-window-" + std::to_string(Dpi()) + ".bmp"));
+    // A header strip grown with the display: black at its left edge, white at its right.
+    EXPECT_EQ(shot.At(At(8), At(150)), RGB(0, 0, 0));
+    EXPECT_EQ(shot.At(At(8 + 287) - 1, At(150)), RGB(255, 255, 255));
+    PostMessageA(h, WM_CLOSE, 0, 0);
+    test::Pump();
 }
 
 }  // namespace
