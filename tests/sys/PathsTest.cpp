@@ -95,6 +95,9 @@ TEST(Paths, FoldersInAnyScriptAreHeldByShortNamesAndShownByTheirOwn) {
 
         EXPECT_EQ(sys::PathToUtf8(file), Base() + name.utf8 + "\\Sub Folder\\a.txt");
         EXPECT_EQ(sys::PathToUtf8(*held + "not yet\\b.txt"), Base() + name.utf8 + "\\Sub Folder\\not yet\\b.txt");
+        // A console line names it as the user does.
+        EXPECT_TRUE(sys::WithLongNames("Game: " + *held + " (found)\r\nRun 1 of 1\r\n") ==
+                    L"Game: " + folder + L" (found)\r\nRun 1 of 1\r\n");
     }
 }
 
