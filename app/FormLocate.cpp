@@ -18,8 +18,12 @@ void TForm1::Button1Click() {
         std::string reason;
         const std::optional<discovery::SplitPath> split = discovery::SplitExistingPath(*path, reason);
         if (!split) {
-            // The press ends here: no drive search for a game the registry names.
+            // The press ends here: no drive search for a game the registry names. Nothing searches
+            // any more, so the status says again whether a game is known.
             ShowMessage(discovery::UnusableRegistryPathMessage(*path, reason));
+            const bool gameKnown = !state.GameDir.empty();
+            SetStatus(gameKnown ? kStatusFound : kStatusNotFound);
+            if (gameKnown) RzButton2.SetEnabled(true);
             return;
         }
         state.FoundName = split->name;

@@ -73,7 +73,14 @@ void TForm1::SetGameFolders(const std::string& gameDir) {
 
 void TForm1::FormClose() {
     RemoveGeneratedFiles(state.SystemDir, state.StuffDir);
-    if (state.SettingsIni) ReportSettingsWrite(settings::SaveChoices(ChoicesOf(*this), *state.SettingsIni));
+    if (state.SettingsIni) {
+        const settings::Choices choices = ChoicesOf(*this);
+        // Written all the same (the file keeps its place), but the user learns it will not lead there.
+        if (const std::string lost = settings::PathsNotKept(choices); !lost.empty()) {
+            ShowMessage(settings::kPathNotKeptMessage + lost);
+        }
+        ReportSettingsWrite(settings::SaveChoices(choices, *state.SettingsIni));
+    }
     services_.fileSearch->SetOnMatch(nullptr);
     services_.fileSearch->SetOnFinish(nullptr);
     // A benchmark still running is not stopped; its end is simply no longer handled.

@@ -14,6 +14,7 @@
 #include "sys/Files.h"
 #include "sys/FolderFiles.h"
 #include "sys/Shell.h"
+#include "sys/Paths.h"
 #include "text/Text.h"
 
 namespace fw::cli {
@@ -29,6 +30,9 @@ std::string NameOf(const std::string& path) {
     const size_t slash = path.find_last_of("\\/");
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+// The file's name as the user named it, in UTF-8 (a short name the program held made long again).
+std::string Utf8NameOf(const std::string& path) { return NameOf(sys::PathToUtf8(path)); }
 
 std::string UnusedPagePath(const std::string& folder, const std::string& timeText) {
     return sys::FirstUnusedPath(folder, [&](int copy) { return CompareFileName(timeText, copy); });
@@ -82,7 +86,7 @@ public:
             if (Read(sys::JoinPath(folder, name), found, error)) {
                 records.push_back(std::move(found));
             } else {
-                passedOver.push_back(sys::AnsiToUtf8(name));
+                passedOver.push_back(Utf8NameOf(sys::JoinPath(folder, name)));
                 if (environment_.HasConsole()) environment_.Err("Passed over: " + error + "\n");
             }
         }
@@ -214,7 +218,7 @@ int LoadRecords(const std::vector<std::string>& paths, const std::vector<std::st
     }
 
     std::vector<compare::LoadedRecord>& records = loaded.records;
-    for (Found& f : gathering.taken) records.push_back({sys::AnsiToUtf8(NameOf(f.path)), std::move(f.record), ""});
+    for (Found& f : gathering.taken) records.push_back({Utf8NameOf(f.path), std::move(f.record), ""});
     if (const std::string wrong = ApplyLabels(labels, gathering.taken, records); !wrong.empty()) {
         Tell(environment, "Nothing was written:\n" + wrong);
         return kExitBadInput;

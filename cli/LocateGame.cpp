@@ -29,6 +29,11 @@ std::string GameNotFoundText(const std::string& given) {
     return "Nothing was started: " + given + " is not the game (its System\\" + kGameProgramName + " or its folder).";
 }
 
+std::string GameTooLongText(const std::string& given, size_t programLength) {
+    return "Nothing was started: " + given + " is too long for the game: its System\\" + kGameProgramName +
+           " would have " + std::to_string(programLength) + " characters, and Windows takes at most 259.";
+}
+
 std::string StoredGameMissingText(const std::string& stored, const std::string& settingsPath) {
     return "The game stored in " + settingsPath + " is not at " + stored + "; looking further.";
 }
@@ -44,6 +49,10 @@ std::optional<LocatedGame> LocateGame(const std::string& given, const std::strin
     if (!given.empty()) {
         const std::string program = discovery::GameProgramAt(given);
         if (program.empty()) {
+            if (const size_t length = discovery::GameProgramLengthIfTooLong(given); length > 0) {
+                Tell(environment, GameTooLongText(given, length));
+                return std::nullopt;
+            }
             Tell(environment, GameNotFoundText(given));
             return std::nullopt;
         }

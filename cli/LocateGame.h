@@ -27,6 +27,7 @@ std::string GameLine(const LocatedGame& game);
 
 // Texts of what it tells.
 std::string GameNotFoundText(const std::string& given);
+std::string GameTooLongText(const std::string& given, size_t programLength);
 inline constexpr const char* kGameNotFoundText = "Nothing was started: the game was not found.";
 inline constexpr const char* kLookingForGameText = "Looking for the game...";
 std::string StoredGameMissingText(const std::string& stored, const std::string& settingsPath);

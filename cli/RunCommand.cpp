@@ -51,13 +51,13 @@ std::string FolderOf(const std::string& path) {
 // end would have run for nothing.
 std::string MissingPath(const BenchmarkPlan& plan, const std::string& figuresPath) {
     if (!plan.customDemoPath.empty() && !sys::FileExists(plan.customDemoPath)) {
-        return MissingPathText("--custom-demo", plan.customDemoPath);
+        return UnusablePathText("--custom-demo", plan.customDemoPath, false);
     }
     if (!plan.resultsFolder.empty() && !sys::DirectoryExists(plan.resultsFolder)) {
-        return MissingPathText("--results", plan.resultsFolder);
+        return UnusablePathText("--results", plan.resultsFolder, true);
     }
     if (const std::string folder = FolderOf(figuresPath); !folder.empty() && !sys::DirectoryExists(folder)) {
-        return MissingPathText("--figures", folder);
+        return UnusablePathText("--figures", folder, true);
     }
     return std::string();
 }
@@ -125,6 +125,21 @@ record::Repeats RepeatsOf(const RunOptions& options, const Spread& spread, bool 
 
 std::string MissingPathText(const char* option, const std::string& path) {
     return std::string("Nothing was started: ") + option + " names " + path + ", which does not exist.";
+}
+
+std::string TooLongPathText(const char* option, const std::string& path) {
+    return std::string("Nothing was started: ") + option + " names " + path + ", which is " + sys::TooLongText(path) +
+           ".";
+}
+
+std::string FileNotFolderText(const char* option, const std::string& path) {
+    return std::string("Nothing was started: ") + option + " names " + path + ", which is a file, not a folder.";
+}
+
+std::string UnusablePathText(const char* option, const std::string& path, bool folder) {
+    if (sys::IsTooLong(path)) return TooLongPathText(option, path);
+    if (folder && sys::FileExists(path)) return FileNotFolderText(option, path);
+    return MissingPathText(option, path);
 }
 
 std::string FiguresNotSavedText(const std::string& reason) { return "The figures could not be saved: " + reason; }

@@ -57,6 +57,15 @@ std::string GameProgramAt(const std::string& given) {
     return std::string();
 }
 
+size_t GameProgramLengthIfTooLong(const std::string& given) {
+    std::string path = sys::FullPath(given);
+    if (sys::IsTooLong(path)) return path.size();
+    if (sys::FileExists(path)) return 0;
+    if (!path.empty() && path.back() != '\\' && path.back() != '/') path += '\\';
+    const std::string program = path + kSystemSubdir + kGameProgramName;
+    return sys::IsTooLong(program) ? program.size() : 0;
+}
+
 std::optional<SplitPath> SplitExistingPath(const std::string& path, std::string& reason) {
     if (path.size() < 4 || !IsDriveLetter(path[0]) || path[1] != ':' || path[2] != '\\') {
         reason = "it is not a full path beginning with a drive letter.";

@@ -31,6 +31,10 @@ std::optional<std::string> RegisteredGamePath(sys::Registry& registry);
 // when none of them holds the program there.
 std::string GameProgramAt(const std::string& given);
 
+// When `given` names a folder whose System\UT2004.exe would be longer than Windows takes: the
+// length that path would have; else 0.
+size_t GameProgramLengthIfTooLong(const std::string& given);
+
 // A full path split as "D:" + folder + "\" + name.
 struct SplitPath {
     char drive = 0;

@@ -11,6 +11,7 @@
 #include "results/Report.h"
 #include "results/RunRecordFiles.h"
 #include "sys/Files.h"
+#include "sys/Paths.h"
 
 namespace fw {
 
@@ -20,6 +21,17 @@ std::string MissingFolderText(const std::string& folder) {
 
 std::string MissingProgramText(const std::string& program) {
     return "Nothing was started: the game's program " + program + " does not exist.";
+}
+
+std::string NoShortNameText(const std::string& folder) {
+    return "Nothing was started: the folder " + folder +
+           " has a name the game cannot read (letters the system's code page lacks), and Windows keeps no "
+           "short name for it. Move the game to a folder named in the system's letters, or turn short names on "
+           "for its drive.";
+}
+
+std::string ProgramTooLongText(const std::string& program) {
+    return "Nothing was started: the game's program " + program + " is " + sys::TooLongText(program) + ".";
 }
 
 namespace {
@@ -121,10 +133,13 @@ void BenchmarkEngine::ResetRun() {
 
 std::string BenchmarkEngine::ProvideGameFiles() {
     // The tool creates none of the game's folders; a start without them could only fail later.
+    // The game is an 8-bit program: a folder it cannot name would leave it without its files.
+    if (sys::IsLossySpelling(state_.GameDir)) return NoShortNameText(state_.GameDir);
     for (const std::string* folder : {&state_.SystemDir, &state_.StuffDir}) {
         if (!sys::DirectoryExists(*folder)) return MissingFolderText(*folder);
     }
     const std::string program = state_.SystemDir + kGameProgramName;
+    if (sys::IsTooLong(program)) return ProgramTooLongText(program);
     if (!sys::FileExists(program)) return MissingProgramText(program);
 
     const std::string script = state_.SystemDir + kLaunchScriptName;

@@ -21,5 +21,7 @@ void RemoveGeneratedFiles(const std::string& systemDir, const std::string& stuff
 // Status texts when a folder the benchmark writes into, or the game's program, is missing.
 std::string MissingFolderText(const std::string& folder);
 std::string MissingProgramText(const std::string& program);
+std::string NoShortNameText(const std::string& folder);
+std::string ProgramTooLongText(const std::string& program);
 
 }  // namespace fw

@@ -51,11 +51,13 @@ std::optional<ConfigurationSet> ConfigurationSetFor(int detailIndex, const std::
 std::string ConfigNotWrittenMessage(const std::string& path, const sys::Status& failure) {
     std::string reason = failure.message();
     if (reason.find(path) == std::string::npos) reason = path + ": " + reason;
+    if (failure.held()) return std::string(kMessageConfigHeld) + "\n\n" + reason + "\n\n" + kMessageConfigHeldHint;
     return std::string(kMessageConfigNotWritten) + "\n\n" + reason + "\n\n" + kMessageConfigNotWrittenHint;
 }
 
 std::string CustomIniNotCopiedMessage(const sys::Status& failure) {
-    return std::string(kMessageCustomIniNotCopied) + "\n\n" + failure.message() + "\n\n" + kMessageConfigNotWrittenHint;
+    const char* hint = failure.held() ? kMessageConfigHeldHint : kMessageConfigNotWrittenHint;
+    return std::string(kMessageCustomIniNotCopied) + "\n\n" + failure.message() + "\n\n" + hint;
 }
 
 std::optional<ConfigWriteFailure> WriteTemplateFiles(const std::string& stuffDir, const sys::TextLines& maxGame,

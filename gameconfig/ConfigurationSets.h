@@ -20,6 +20,11 @@ inline constexpr const char* kMessageConfigNotWritten =
     "The benchmark cannot start: a configuration file could not be written.";
 inline constexpr const char* kMessageConfigNotWrittenHint =
     "Please check that the game's Benchmark\\Stuff folder exists and can be written.";
+inline constexpr const char* kMessageConfigHeld =
+    "The benchmark cannot start: a configuration file is held by another program.";
+inline constexpr const char* kMessageConfigHeldHint =
+    "Another program (a virus scanner, say) kept the file open for longer than a second. Please start the "
+    "benchmark again in a moment, or close that program first.";
 inline constexpr const char* kMessageCustomIniNotCopied =
     "The benchmark cannot start: the custom configuration file could not be copied for the game.";
 

@@ -3,6 +3,7 @@
 #include "product/MakerInfo.h"
 #include "record/Fps.h"
 #include "sys/CodePages.h"
+#include "sys/Paths.h"
 #include "text/Text.h"
 
 namespace fw::record {
@@ -12,6 +13,12 @@ namespace {
 std::optional<std::string> Utf8OrNone(const std::string& ansi) {
     if (ansi.empty()) return std::nullopt;
     return sys::AnsiToUtf8(ansi);
+}
+
+// A path with the long names the user gave it, where the program held short ones.
+std::optional<std::string> PathUtf8OrNone(const std::string& ansi) {
+    if (ansi.empty()) return std::nullopt;
+    return sys::PathToUtf8(ansi);
 }
 
 // The bot count as the settings hold it ("32"); nothing unless it is a plain number.
@@ -27,7 +34,7 @@ Settings SettingsOf(const Choices& c) {
     Settings s;
     s.renderer = sys::AnsiToUtf8(c.renderer);
     s.detail = sys::AnsiToUtf8(c.detail);
-    s.customIni = Utf8OrNone(c.customIniPath);
+    s.customIni = PathUtf8OrNone(c.customIniPath);
     s.botCount = BotCountOf(c.botCount);
     for (size_t i = 0; i < kDemoCount; ++i) {
         if (c.demos[i]) s.demos.push_back(kDemos[i].caption);
@@ -102,7 +109,7 @@ RunRecord RecordOfBenchmarks(const std::vector<Benchmark>& runs) {
     record.outcome = OutcomeOf(runs);
     record.settings = SettingsOf(first.choices);
     record.system = first.system;
-    record.gameFolder = Utf8OrNone(first.gameFolder);
+    record.gameFolder = PathUtf8OrNone(first.gameFolder);
     record.gameVersion = first.gameVersion;
     for (const Benchmark& b : runs) {
         Run run;

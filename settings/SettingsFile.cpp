@@ -4,6 +4,7 @@
 
 #include "game/Renderers.h"
 #include "sys/Files.h"
+#include "sys/Paths.h"
 
 namespace fw::settings {
 
@@ -106,6 +107,14 @@ Choices ReadChoices(const SettingsEntries& entries) {
     }
     c.resultsPath = entries.ReadString(kResultsPathSection, kPathKey);
     return c;
+}
+
+std::string PathsNotKept(const Choices& c) {
+    std::string lines;
+    for (const std::string* path : {&c.gamePath, &c.customIniPath, &c.customDemoPath, &c.resultsPath}) {
+        if (sys::IsLossySpelling(*path)) lines += *path + "\n";
+    }
+    return lines;
 }
 
 sys::Status SaveChoices(const Choices& c, sys::IniFile& file) {

@@ -55,6 +55,11 @@ inline constexpr const char* kWriteFailedMessage =
     "Framewright cannot save its settings file, so your choices and paths will not be kept for "
     "the next start.\n\n";
 
+// Told once, followed by the paths, when a path cannot be written into the 8-bit file.
+inline constexpr const char* kPathNotKeptMessage =
+    "Framewright cannot keep this path for the next start: its name holds letters that the system's "
+    "code page lacks, and Windows keeps no short name for it.\n\n";
+
 // The settings file in `exeFolder` (which ends in a backslash).
 std::string SettingsPath(const std::string& exeFolder);
 
@@ -100,6 +105,9 @@ Choices ReadChoices(const SettingsEntries& entries);
 sys::Status SaveChoices(const Choices& choices, sys::IniFile& file);
 
 sys::Status StoreGamePath(sys::IniFile& file, const std::string& path);
+
+// The paths among the choices that the file cannot hold, one a line; empty when it holds all.
+std::string PathsNotKept(const Choices& choices);
 
 // The time limit of each game run, from an entry that only the user writes (the tool never
 // does): "[Run Limits]" "DemoSeconds=". A whole number of seconds, 0 for no limit; missing or

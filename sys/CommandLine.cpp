@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include "sys/CodePages.h"
+#include "sys/Paths.h"
 
 namespace fw::sys {
 
@@ -23,20 +23,8 @@ bool HasArguments(const wchar_t* line) {
     return *line != L'\0';
 }
 
-// A path the ANSI code page cannot spell still opens by its short (8.3) name, when it exists.
-std::string AnsiArgument(const wchar_t* argument) {
-    bool lossless = true;
-    std::string text = WideToAnsi(argument, &lossless);
-    if (lossless) return text;
-    const DWORD n = GetShortPathNameW(argument, nullptr, 0);
-    if (n == 0) return text;
-    std::wstring shortPath(n, L'\0');
-    const DWORD got = GetShortPathNameW(argument, shortPath.data(), n);
-    if (got == 0 || got >= n) return text;
-    shortPath.resize(got);
-    std::string shortText = WideToAnsi(shortPath, &lossless);
-    return lossless ? shortText : text;
-}
+// A path the ANSI code page cannot spell still opens by its short (8.3) names, where they exist.
+std::string AnsiArgument(const wchar_t* argument) { return AnsiPathOrLossy(argument); }
 
 class ArgumentList {
 public:

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "sys/CodePages.h"
+#include "sys/Paths.h"
 
 namespace fw::sys {
 
@@ -55,7 +56,8 @@ void CommandOutput::Write(void* h, const std::string& lfText) {
     const std::string text = WithCrLf(lfText);
     DWORD mode = 0;
     if (GetConsoleMode(h, &mode)) {
-        const std::wstring wide = AnsiToWide(text);
+        // The console shows any letter: paths there go by the names the user gave them.
+        const std::wstring wide = WithLongNames(text);
         DWORD done = 0;
         WriteConsoleW(h, wide.data(), static_cast<DWORD>(wide.size()), &done, nullptr);
         return;

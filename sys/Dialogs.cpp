@@ -9,7 +9,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "sys/CodePages.h"
 #include "sys/Com.h"
+#include "sys/Paths.h"
 
 namespace fw::sys {
 
@@ -37,10 +39,11 @@ class WinFilePicker : public FilePicker {
 public:
     std::optional<std::string> PickFile(void* ownerWindow, const std::string& filter,
                                         const std::string& fileName) override {
-        std::vector<char> buffer(32768, '\0');
-        fileName.copy(buffer.data(), std::min(fileName.size(), buffer.size() - 1));
-        const std::string filterText = FilterForDialog(filter);
-        OPENFILENAMEA ofn{};
+        std::vector<wchar_t> buffer(32768, L'\0');
+        const std::wstring name = WidePath(fileName);
+        name.copy(buffer.data(), std::min(name.size(), buffer.size() - 1));
+        const std::wstring filterText = AnsiToWide(FilterForDialog(filter));
+        OPENFILENAMEW ofn{};
         ofn.lStructSize = sizeof ofn;
         ofn.hwndOwner = static_cast<HWND>(ownerWindow);
         ofn.lpstrFilter = filterText.c_str();
@@ -48,8 +51,8 @@ public:
         ofn.lpstrFile = buffer.data();
         ofn.nMaxFile = static_cast<DWORD>(buffer.size());
         ofn.Flags = OFN_EXPLORER | OFN_ENABLESIZING | OFN_HIDEREADONLY;
-        if (!GetOpenFileNameA(&ofn)) return std::nullopt;
-        return std::string(buffer.data());
+        if (!GetOpenFileNameW(&ofn)) return std::nullopt;
+        return AnsiPathOrLossy(buffer.data());
     }
 };
 
@@ -63,14 +66,15 @@ class WinFolderPicker : public FolderPicker {
 public:
     std::string PickFolder(void* ownerWindow, const std::string& caption) override {
         ScopedCom com;
-        BROWSEINFOA bi{};
+        const std::wstring title = AnsiToWide(caption);
+        BROWSEINFOW bi{};
         bi.hwndOwner = static_cast<HWND>(ownerWindow);
-        bi.lpszTitle = caption.c_str();
+        bi.lpszTitle = title.c_str();
         bi.ulFlags = BIF_RETURNONLYFSDIRS;
         std::string result;
-        if (UniqueItemList pidl{SHBrowseForFolderA(&bi)}) {
-            char path[MAX_PATH] = {};
-            if (SHGetPathFromIDListA(pidl.get(), path)) result = path;
+        if (UniqueItemList pidl{SHBrowseForFolderW(&bi)}) {
+            wchar_t path[MAX_PATH] = {};
+            if (SHGetPathFromIDListW(pidl.get(), path)) result = AnsiPathOrLossy(path);
         }
         return result;
     }

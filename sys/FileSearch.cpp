@@ -13,6 +13,7 @@
 
 #include "sys/CodePages.h"
 #include "sys/Handle.h"
+#include "sys/Paths.h"
 #include "sys/Sync.h"
 #include "text/Text.h"
 
@@ -288,24 +289,43 @@ private:
             Folder* folder;
             std::string text;  // the folder as reported, ending in a backslash
             size_t next;       // next subfolder to visit
+            bool spelled;      // false: the code page cannot name it and it has no short name
         };
         std::vector<Frame> stack;
-        auto enter = [&](Folder* f, std::string text) {
+        auto enter = [&](Folder* f, std::string text, bool spelled) {
             walk.WaitListed(f);
             for (const std::wstring& m : f->matches) {
-                if (onMatch_) onMatch_(text, WideToAnsi(m));
+                if (spelled && onMatch_) {
+                    bool lossless = true;
+                    std::string name = WideToAnsi(m, &lossless);
+                    if (!lossless) {
+                        const std::optional<std::string> path = AnsiPath(f->path + m);
+                        if (!path) continue;
+                        name = path->substr(path->find_last_of('\\') + 1);
+                    }
+                    onMatch_(text, name);
+                }
             }
-            stack.push_back(Frame{f, std::move(text), 0});
+            stack.push_back(Frame{f, std::move(text), 0, spelled});
         };
-        enter(root, rootText);
+        enter(root, rootText, true);
         while (!stack.empty()) {
             Frame& top = stack.back();
             if (top.next < top.folder->subfolders.size()) {
                 Folder* sub = top.folder->subfolders[top.next++].get();
                 const wchar_t* name = sub->path.data() + sub->nameStart;
                 const size_t length = sub->path.size() - sub->nameStart - 1;
-                std::string text = top.text + WideToAnsi(std::wstring_view(name, length)) + '\\';
-                enter(sub, std::move(text));
+                // A folder the code page cannot name goes by its short name, so the walk (and
+                // the game found below it) goes on; one without a short name is walked unseen.
+                bool lossless = true;
+                bool spelled = top.spelled;
+                std::string text = top.text + WideToAnsi(std::wstring_view(name, length), &lossless) + '\\';
+                if (spelled && !lossless) {
+                    const std::optional<std::string> path = AnsiPath(sub->path);
+                    spelled = path.has_value();
+                    if (path) text = *path;
+                }
+                enter(sub, std::move(text), spelled);
             } else {
                 stack.pop_back();
                 if (!stack.empty()) {

@@ -11,6 +11,16 @@
 
 namespace fw::sys {
 
+// Paths longer than Windows takes (MAX_PATH - 1 characters) are told as such, not as missing:
+// "too long (N characters; Windows takes at most 259)".
+bool IsTooLong(const std::string& path);
+std::string TooLongText(const std::string& path);
+// A path spelled with '?' for letters the code page lacks, with no short name to stand in.
+std::string UnnameableText(const std::string& path);
+
+// A file another program holds is tried again for about a second before a read, copy or
+// write gives up; the failure is then marked held (Status::held).
+
 bool FileExists(const std::string& path);       // a file, not a folder
 bool DirectoryExists(const std::string& path);  // a folder, not a file
 

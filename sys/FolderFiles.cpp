@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "sys/Handle.h"
+#include "sys/Paths.h"
 
 namespace fw::sys {
 
@@ -14,15 +15,21 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
 
 Status FilesInFolder(const std::string& folder, std::vector<std::string>& names) {
     names.clear();
-    WIN32_FIND_DATAA fd;
-    UniqueFindHandle find(FindFirstFileA(JoinPath(folder, "*").c_str(), &fd));
+    WIN32_FIND_DATAW fd;
+    UniqueFindHandle find(FindFirstFileW(WidePath(JoinPath(folder, "*")).c_str(), &fd));
     if (!find) {
         if (GetLastError() == ERROR_FILE_NOT_FOUND) return Status::Ok();
         return LastErrorStatus("Cannot read the folder " + folder);
     }
     do {
-        if ((fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) names.push_back(fd.cFileName);
-    } while (FindNextFileA(find.get(), &fd));
+        if ((fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
+        // A name the code page cannot spell is listed by its short name; one without is passed over.
+        const std::wstring full = WidePath(JoinPath(folder, "")) + fd.cFileName;
+        if (std::optional<std::string> path = AnsiPath(full)) {
+            const size_t slash = path->find_last_of("\\/");
+            names.push_back(slash == std::string::npos ? *path : path->substr(slash + 1));
+        }
+    } while (FindNextFileW(find.get(), &fd));
     if (GetLastError() != ERROR_NO_MORE_FILES) return LastErrorStatus("Cannot read the folder " + folder);
     return Status::Ok();
 }

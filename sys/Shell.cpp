@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "sys/Paths.h"
+
 namespace fw::sys {
 
 namespace {
@@ -10,7 +12,7 @@ class WinShell : public Shell {
 public:
     Status Open(void* ownerWindow, const std::string& target, int showCommand) override {
         const auto answer = reinterpret_cast<INT_PTR>(
-            ShellExecuteA(static_cast<HWND>(ownerWindow), "open", target.c_str(), "", "", showCommand));
+            ShellExecuteW(static_cast<HWND>(ownerWindow), L"open", WidePath(target).c_str(), L"", L"", showCommand));
         if (answer > 32) return Status::Ok();
         // Below 33 the answer is an error: the old shell's own codes, or the system's.
         switch (answer) {

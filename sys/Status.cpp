@@ -25,9 +25,17 @@ std::string SystemErrorText(unsigned long code) {
     return text;
 }
 
+bool LastErrorIsHeld() {
+    const DWORD code = GetLastError();
+    return code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION;
+}
+
 Status LastErrorStatus(const std::string& what) {
+    const bool held = LastErrorIsHeld();
     DWORD code = GetLastError();
-    return Status::Failed(what + ": " + SystemErrorText(code));
+    Status s = Status::Failed(what + ": " + SystemErrorText(code));
+    if (held) s.MarkHeld();
+    return s;
 }
 
 }  // namespace fw::sys

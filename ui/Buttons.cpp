@@ -1,5 +1,7 @@
 #include "ui/Buttons.h"
 
+#include "ui/Dpi.h"
+
 #include "sys/Handle.h"
 
 namespace fw::ui {
@@ -150,8 +152,8 @@ bool ToolButton::OnDrawItem(const DRAWITEMSTRUCT& item) {
         DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
     }
     const int shift = pressed ? 1 : 0;
-    images_->Draw(image_, dc, r.left + (r.right - r.left - ImageList::kSize) / 2 + shift,
-                  r.top + (r.bottom - r.top - ImageList::kSize) / 2 + shift);
+    const int side = Scaled(ImageList::kSize);
+    images_->Draw(image_, dc, r.left + (r.right - r.left - side) / 2 + shift, r.top + (r.bottom - r.top - side) / 2 + shift);
     return true;
 }
 

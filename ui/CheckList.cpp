@@ -1,6 +1,7 @@
 #include "ui/CheckList.h"
 
 #include "sys/Handle.h"
+#include "ui/Dpi.h"
 
 namespace fw::ui {
 
@@ -78,9 +79,10 @@ bool CheckList::OnDrawItem(const DRAWITEMSTRUCT& item) {
     if (item.itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) {
         FillRect(dc, &r, WhiteBrush());
         const bool disabled = (item.itemState & ODS_DISABLED) != 0;
-        RECT box{r.left + kBoxLeft, r.top + (r.bottom - r.top - kBoxSize) / 2, 0, 0};
-        box.right = box.left + kBoxSize;
-        box.bottom = box.top + kBoxSize;
+        const int boxSize = Scaled(kBoxSize);
+        RECT box{r.left + Scaled(kBoxLeft), r.top + (r.bottom - r.top - boxSize) / 2, 0, 0};
+        box.right = box.left + boxSize;
+        box.bottom = box.top + boxSize;
         UINT state = DFCS_BUTTONCHECK | DFCS_FLAT;
         if (item.itemState & ODS_SELECTED) state |= DFCS_CHECKED;
         if (disabled) state |= DFCS_INACTIVE;
@@ -93,7 +95,7 @@ bool CheckList::OnDrawItem(const DRAWITEMSTRUCT& item) {
             sys::ScopedSelectObject font(dc, font_);
             SetBkMode(dc, TRANSPARENT);
             SetTextColor(dc, GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
-            RECT textRect{box.right + kTextGap, r.top, r.right, r.bottom};
+            RECT textRect{box.right + Scaled(kTextGap), r.top, r.right, r.bottom};
             DrawTextA(dc, text, static_cast<int>(length), &textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         }
         if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &r);

@@ -1,6 +1,28 @@
 #include "ui/ComboList.h"
 
+#include <algorithm>
+
+#include "sys/Handle.h"
+#include "ui/Dpi.h"
+
 namespace fw::ui {
+
+namespace {
+
+// The width that shows every choice in `font` beside the drop-down arrow and within the frame.
+int WidthForChoices(HFONT font, const std::vector<std::string>& items) {
+    sys::ScopedMemoryDC dc(nullptr);
+    sys::ScopedSelectObject selected(dc.get(), font);
+    int widest = 0;
+    for (const std::string& item : items) {
+        SIZE size{};
+        GetTextExtentPoint32A(dc.get(), item.c_str(), static_cast<int>(item.size()), &size);
+        widest = std::max<int>(widest, size.cx);
+    }
+    return widest + GetSystemMetrics(SM_CXVSCROLL) + 2 * GetSystemMetrics(SM_CXEDGE) + Scaled(6);
+}
+
+}  // namespace
 
 HWND ComboList::Create(const Args& args, const std::vector<std::string>& items) {
     CreateArgs c;
@@ -10,7 +32,9 @@ HWND ComboList::Create(const Args& args, const std::vector<std::string>& items) 
     c.id = args.id;
     // The window's height includes the dropped list; the closed box is sized below.
     Placement dropped = args.at;
-    dropped.height = args.at.height + 8 + 16 * static_cast<int>(items.size());
+    // Fonts do not grow in step with the display's DPI: above 96 the box widens to its longest choice.
+    if (ScreenDpi() != kLayoutDpi) dropped.width = std::max(dropped.width, WidthForChoices(args.font, items));
+    dropped.height = args.at.height + Scaled(8 + 16 * static_cast<int>(items.size()));
     c.at = dropped;
     c.font = args.font;
     c.handCursor = args.handCursor;

@@ -1,5 +1,7 @@
 #include "ui/Control.h"
 
+#include "sys/Paths.h"
+
 #include <vector>
 
 namespace fw::ui {
@@ -107,10 +109,11 @@ void Control::SetVisible(bool on) {
 
 std::string Control::Text() const {
     if (hwnd_ == nullptr) return std::string();
-    int length = GetWindowTextLengthA(hwnd_);
-    std::vector<char> buffer(static_cast<size_t>(length) + 1);
-    int got = GetWindowTextA(hwnd_, buffer.data(), length + 1);
-    return std::string(buffer.data(), static_cast<size_t>(got > 0 ? got : 0));
+    // Read wide: a path typed or pasted in a script the code page lacks is kept by its short names.
+    int length = GetWindowTextLengthW(hwnd_);
+    std::vector<wchar_t> buffer(static_cast<size_t>(length) + 1);
+    int got = GetWindowTextW(hwnd_, buffer.data(), length + 1);
+    return sys::AnsiPathOrLossy(std::wstring_view(buffer.data(), static_cast<size_t>(got > 0 ? got : 0)));
 }
 
 void Control::SetText(const std::string& text) {

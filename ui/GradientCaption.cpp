@@ -1,6 +1,7 @@
 #include "ui/GradientCaption.h"
 
 #include "sys/Handle.h"
+#include "ui/Dpi.h"
 
 namespace fw::ui {
 
@@ -36,7 +37,7 @@ bool GradientCaption::OnDrawItem(const DRAWITEMSTRUCT& item) {
     sys::ScopedSelectObject font(item.hDC, font_);
     SetBkMode(item.hDC, TRANSPARENT);
     SetTextColor(item.hDC, RGB(255, 255, 255));
-    RECT text{r.left + kCaptionLeft, r.top + kCaptionTop, r.right, r.bottom};
+    RECT text{r.left + Scaled(kCaptionLeft), r.top + Scaled(kCaptionTop), r.right, r.bottom};
     DrawTextA(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &text,
               DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
     return true;

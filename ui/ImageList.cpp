@@ -1,5 +1,7 @@
 #include "ui/ImageList.h"
 
+#include "ui/Dpi.h"
+
 namespace fw::ui {
 
 bool ImageList::Load(int bitmapResourceId) {
@@ -35,11 +37,11 @@ void ImageList::Draw(int index, HDC dc, int x, int y) const {
     // Keep the target where the mask is white, clear it where the glyph goes, then paint the glyph.
     {
         sys::ScopedSelectObject mask(source.get(), mask_.get());
-        BitBlt(dc, x, y, kSize, kSize, source.get(), index * kSize, 0, SRCAND);
+        StretchBlt(dc, x, y, Scaled(kSize), Scaled(kSize), source.get(), index * kSize, 0, kSize, kSize, SRCAND);
     }
     {
         sys::ScopedSelectObject glyphs(source.get(), image_.get());
-        BitBlt(dc, x, y, kSize, kSize, source.get(), index * kSize, 0, SRCPAINT);
+        StretchBlt(dc, x, y, Scaled(kSize), Scaled(kSize), source.get(), index * kSize, 0, kSize, kSize, SRCPAINT);
     }
     SetTextColor(dc, oldText);
     SetBkColor(dc, oldBk);

@@ -1,6 +1,7 @@
 #include "ui/Label.h"
 
 #include "sys/Handle.h"
+#include "ui/Dpi.h"
 
 namespace fw::ui {
 
@@ -57,9 +58,10 @@ void Label::SetCaption(const std::string& text) {
     if (autoSize_) FitToText();
 }
 
-void Label::SetLeft(int left) {
+void Label::SetLeft(int layoutLeft) {
     HWND hwnd = Hwnd();
     if (hwnd == nullptr) return;
+    const int left = Scaled(layoutLeft);
     RECT r;
     GetWindowRect(hwnd, &r);
     MapWindowPoints(HWND_DESKTOP, GetParent(hwnd), reinterpret_cast<POINT*>(&r), 2);

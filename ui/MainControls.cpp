@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "ui/Dpi.h"
 #include "ui/Layout.h"
 #include "ui/res/ResourceIds.h"
 
@@ -31,7 +32,7 @@ public:
         const LayoutRow& row = Row(id);
         args.parent = ParentOf(window_, row);
         args.id = id;
-        args.at = row.at;
+        args.at = Scaled(row.at);
         args.font = font_;
         args.text = row.text;
         return box.Create(args) != nullptr;
@@ -45,7 +46,7 @@ public:
     }
     bool Caption(GradientCaption& strip, ControlId id) const {
         const LayoutRow& row = Row(id);
-        return strip.Create(window_, id, row.at, row.text, bold_) != nullptr;
+        return strip.Create(window_, id, Scaled(row.at), row.text, bold_) != nullptr;
     }
     // A label sizes itself to its text, or has a fixed size and wraps its words.
     bool Label(ui::Label& text, ControlId id, COLORREF color, bool autoSize) const {
@@ -56,7 +57,7 @@ public:
         args.wordWrap = !autoSize;
         args.parent = ParentOf(window_, row);
         args.id = id;
-        args.at = row.at;
+        args.at = Scaled(row.at);
         args.text = row.text;
         args.font = font_;
         return text.Create(args) != nullptr;
@@ -69,7 +70,7 @@ public:
         args.handCursor = handCursor;
         args.parent = ParentOf(window_, row);
         args.id = id;
-        args.at = row.at;
+        args.at = Scaled(row.at);
         args.text = row.text;
         return b.Create(args) != nullptr;
     }
@@ -77,49 +78,49 @@ public:
         ui::Panel::Args p;
         p.parent = window_;
         p.id = id;
-        p.at = Row(id).at;
+        p.at = Scaled(Row(id).at);
         p.visible = visible;
         p.loweredBevel = loweredBevel;
         return panel.Create(p) != nullptr;
     }
     bool Decoration(ui::Decoration& d, HWND parent, ControlId id, ui::Decoration::Look look) const {
-        return d.Create(parent, id, Row(id).at, look) != nullptr;
+        return d.Create(parent, id, Scaled(Row(id).at), look) != nullptr;
     }
     bool DetailGroup() const {
         RadioGroup::Args g;
         g.parent = window_;
         g.id = kIdDetailgroup;
         g.firstItemId = kIdDetailgroupItem0;
-        g.at = Row(kIdDetailgroup).at;
+        g.at = Scaled(Row(kIdDetailgroup).at);
         g.font = font_;
-        g.itemLeft = kDetailItemLeft;
-        g.itemTop = kDetailItemTop;
-        g.itemHeight = kRadioItemHeight;
-        g.itemSpacing = kDetailItemSpacing;
-        g.itemWidth = g.at.width - kDetailItemLeft - 8;
+        g.itemLeft = Scaled(kDetailItemLeft);
+        g.itemTop = Scaled(kDetailItemTop);
+        g.itemHeight = Scaled(kRadioItemHeight);
+        g.itemSpacing = Scaled(kDetailItemSpacing);
+        g.itemWidth = g.at.width - Scaled(kDetailItemLeft + 8);
         return c_.detailgroup.Create(g, form_.detailgroup.Items()) != nullptr;
     }
     bool Render() const {
         ComboList::Args a;
         a.parent = window_;
         a.id = kIdRender;
-        a.at = Row(kIdRender).at;
+        a.at = Scaled(Row(kIdRender).at);
         a.font = font_;
         a.handCursor = true;
         return c_.render.Create(a, form_.render.Items()) != nullptr;
     }
     bool ToolButton() const {
-        return c_.RzToolButton2.Create(window_, kIdRzToolButton2, Row(kIdRzToolButton2).at, Row(kIdRzToolButton2).text,
+        return c_.RzToolButton2.Create(window_, kIdRzToolButton2, Scaled(Row(kIdRzToolButton2).at), Row(kIdRzToolButton2).text,
                                        &c_.ImageList1, 0) != nullptr;
     }
     bool ResolutionList() const { return c_.res.Create(ListArgs(kIdRes, 2, false), form_.res.Items()) != nullptr; }
     bool DemoList() const {
         CheckList::Args a = ListArgs(kIdDemolist, 1, true);
-        a.horizontalExtent = kDemolistHorizontalExtent;
+        a.horizontalExtent = Scaled(kDemolistHorizontalExtent);
         return c_.demolist.Create(a, form_.demolist.Items()) != nullptr;
     }
     bool CustomDemoTick() const {
-        return c_.custompipa.Create(window_, kIdCustompipa, Row(kIdCustompipa).at, font_) != nullptr;
+        return c_.custompipa.Create(window_, kIdCustompipa, Scaled(Row(kIdCustompipa).at), font_) != nullptr;
     }
     // The demo-kind group: shown, never used.
     bool DemoKindGroup() const {
@@ -127,21 +128,21 @@ public:
         g.parent = window_;
         g.id = kIdRzRadioGroup1;
         g.firstItemId = kIdRzRadioGroup1Item0;
-        g.at = Row(kIdRzRadioGroup1).at;
+        g.at = Scaled(Row(kIdRzRadioGroup1).at);
         g.caption = Row(kIdRzRadioGroup1).text;
         g.font = font_;
         // The items start 22, 5 from the top left of the area below the caption.
-        g.itemLeft = 22;
-        g.itemTop = 5 + 13;
-        g.itemHeight = kRadioItemHeight;
-        g.itemSpacing = 2;
+        g.itemLeft = Scaled(22);
+        g.itemTop = Scaled(5 + 13);
+        g.itemHeight = Scaled(kRadioItemHeight);
+        g.itemSpacing = Scaled(2);
         g.itemWidth = (g.at.width - g.itemLeft) / 2;
         g.columns = 2;
         return c_.RzRadioGroup1.Create(g, {"Flyby", "Botmach"}) != nullptr;
     }
     bool Banner() const {
-        return c_.Image1.Create(window_, kIdImage1, Row(kIdImage1).at.left, Row(kIdImage1).at.top, FW_RES_BANNER) !=
-               nullptr;
+        const Placement at = Scaled(Row(kIdImage1).at);
+        return c_.Image1.Create(window_, kIdImage1, at.left, at.top, FW_RES_BANNER) != nullptr;
     }
 
 private:
@@ -149,9 +150,9 @@ private:
         CheckList::Args a;
         a.parent = window_;
         a.id = id;
-        a.at = Row(id).at;
+        a.at = Scaled(Row(id).at);
         a.font = font_;
-        a.itemHeight = kListItemHeight;
+        a.itemHeight = Scaled(kListItemHeight);
         a.columns = columns;
         a.frame = frame;
         return a;

@@ -7,6 +7,7 @@
 #include "sys/MessageLoop.h"
 #include "sys/Status.h"
 #include "ui/Binding.h"
+#include "ui/Dpi.h"
 #include "ui/Layout.h"
 #include "ui/MainControls.h"
 #include "ui/PopupMenu.h"
@@ -144,6 +145,13 @@ struct MainWindow::Impl {
 };
 
 void InitializeApplication() {
+    // System-aware before the first window, where the manifest is not read (Vista and later
+    // have the call; XP has not, and keeps its 96 DPI layout).
+    using SetAware = BOOL(WINAPI*)();
+    if (HMODULE user32 = GetModuleHandleA("user32.dll")) {
+        FARPROC found = GetProcAddress(user32, "SetProcessDPIAware");
+        if (auto setAware = reinterpret_cast<SetAware>(reinterpret_cast<void (*)()>(found))) setAware();
+    }
     // Only standard controls are used, so no common-controls library needs loading; what is
     // left is our own window class for panels.
     PanelClassName();
@@ -156,7 +164,7 @@ MainWindow::MainWindow(TForm1& form, FormHandlers handlers) : impl_(new Impl(for
     RegisterFormClass(instance, &Impl::WndProc);
 
     // Centred on the desktop from the start, so that showing it moves nothing.
-    RECT r{0, 0, kClientWidth, kClientHeight};
+    RECT r{0, 0, Scaled(kClientWidth), Scaled(kClientHeight)};
     AdjustWindowRectEx(&r, kStyle, FALSE, 0);
     const int width = r.right - r.left;
     const int height = r.bottom - r.top;

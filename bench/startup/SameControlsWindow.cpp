@@ -86,7 +86,15 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     wc.lpszClassName = "SameControlsWindow";
     RegisterClassExA(&wc);
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-    RECT r{0, 0, fw::ui::kClientWidth, fw::ui::kClientHeight};
+    // As DPI-aware as framewright.exe, and its window and font at the display's DPI like its own:
+    // the children read from its live window are already laid out for that DPI.
+    using SetAware = BOOL(WINAPI*)();
+    FARPROC found = GetProcAddress(GetModuleHandleA("user32.dll"), "SetProcessDPIAware");
+    if (auto setAware = reinterpret_cast<SetAware>(reinterpret_cast<void (*)()>(found))) setAware();
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    RECT r{0, 0, MulDiv(fw::ui::kClientWidth, dpi, 96), MulDiv(fw::ui::kClientHeight, dpi, 96)};
     AdjustWindowRectEx(&r, style, FALSE, WS_EX_CONTROLPARENT);
     const int width = r.right - r.left;
     const int height = r.bottom - r.top;
@@ -94,7 +102,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
                                 (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
                                 width, height, nullptr, nullptr, instance, nullptr);
     LOGFONTA lf{};
-    lf.lfHeight = -11;
+    lf.lfHeight = -MulDiv(8, dpi, 72);
     lf.lfCharSet = DEFAULT_CHARSET;
     std::strcpy(lf.lfFaceName, "MS Sans Serif");
     HFONT font = CreateFontIndirectA(&lf);

@@ -12,6 +12,8 @@
 # (build/bench32), under the WoW64 Wine kept beside the repository, in its prefix
 # build/wine/bench32 where programs see Windows XP.
 #
+# FW_BENCH_DPI=144 bench/startup/run.sh: the display at 144 DPI (Wine's LogPixels; 96 by default).
+#
 # Everything (X server, Wine server, both programs) runs on one processor (FW_BENCH_CPU, 0 by
 # default; "all" to leave it unpinned). Building a window under Wine is a long chain of round
 # trips between the program and the Wine server; on this machine's virtual processors a round
@@ -63,6 +65,11 @@ else
   bin=$build/bin
   stop=fw_wine_stop
 fi
+# The display's DPI, read by each program at its start: set every time, as the prefix is kept.
+dpi=${FW_BENCH_DPI:-96}
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f </dev/null >/dev/null 2>&1
+$stop
+"$wine" cmd /c exit </dev/null >/dev/null 2>&1 || true
 cleanup() {
   $stop
   fw_xvfb_stop
@@ -78,7 +85,7 @@ cp "$program" "$dir/"
 for helper in startup_bench.exe startup_same_controls.exe startup_empty_window.exe; do cp "$bin/$helper" "$dir/"; done
 # Wine's background services go on starting for a moment after the prefix boots.
 sleep 3
-echo "Processor: ${cpu}"
+echo "Processor: ${cpu}, display: ${dpi} DPI"
 "$wine" "$dir/startup_bench.exe" --children-to 'C:\startup-bench\children.txt' "$rounds" \
   'C:\startup-bench\framewright.exe' 'C:\startup-bench\startup_same_controls.exe' \
   'C:\startup-bench\startup_empty_window.exe' \

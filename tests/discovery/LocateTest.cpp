@@ -169,7 +169,8 @@ TEST_F(Locate, RegistryPathThatCannotBeUsedIsReportedAndEndsThePress) {
         EXPECT_NE(box, "");
         ASSERT_EQ(ts.messageBox.texts.size(), 1u);
         EXPECT_NE(ts.messageBox.texts[0].find(box), std::string::npos) << ts.messageBox.texts[0];
-        EXPECT_EQ(f.Label4.Caption(), kStatusSearching);
+        // Nothing searches after the message: no game is known.
+        EXPECT_EQ(f.Label4.Caption(), "We don't found it!  Please install UT 2004 Demo!  NOT Ready to bench!");
         EXPECT_EQ(f.Label4.Left(), 8);
         EXPECT_FALSE(f.RzButton2.Enabled());
         EXPECT_EQ(f.state.GameDir, "");
@@ -177,6 +178,24 @@ TEST_F(Locate, RegistryPathThatCannotBeUsedIsReportedAndEndsThePress) {
         EXPECT_EQ(StoredGamePath(), "");
         f.FormClose();
     }
+    EXPECT_EQ(spy.runs, 0);
+}
+
+TEST_F(Locate, UnusableRegistryPathLeavesAKnownGameReady) {
+    Put("D:\\Games\\UT2004\\System\\UT2004.exe");
+    test::WriteBytes(ts.exeFolder / "Framewright.ini",
+                     "[ExePath]\r\nPath=D:\\Games\\UT2004\\System\\UT2004.exe\r\n");
+    SetGameCommand("D:\\Moved\\System\\UT2004.exe \"%1\"");
+    TForm1 f(services);
+    f.FormCreate();
+    f.RzButton2.SetEnabled(false);
+    f.Button1Click();
+    ASSERT_EQ(ts.messageBox.texts.size(), 1u);
+    EXPECT_EQ(f.Label4.Caption(), " *** We found it !  Step two: set the parameters && bench ! ***");
+    EXPECT_EQ(f.Label4.Left(), 37);
+    EXPECT_TRUE(f.RzButton2.Enabled());
+    EXPECT_EQ(f.state.GameDir, "D:\\Games\\UT2004\\");
+    f.FormClose();
     EXPECT_EQ(spy.runs, 0);
 }
 

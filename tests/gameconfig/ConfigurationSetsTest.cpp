@@ -218,11 +218,16 @@ TEST(PrepareConfigurationSet, ACustomFileThatCannotBeCopiedStopsTheStart) {
         const char* name;
         bool lockSource;  // another program holds the user's file without sharing it
         bool folderThere;  // a folder stands where the copy goes
-        DWORD error;
+        std::string reason;
+        const char* hint;
     };
     const Case cases[] = {
-        {"the user's file is locked", true, false, ERROR_SHARING_VIOLATION},
-        {"a folder where the copy goes", false, true, ERROR_ACCESS_DENIED},
+        {"the user's file is locked", true, false,
+         sys::SystemErrorText(ERROR_SHARING_VIOLATION),
+         "Another program (a virus scanner, say) kept the file open for longer than a second. Please start the "
+         "benchmark again in a moment, or close that program first."},
+        {"a folder where the copy goes", false, true, sys::SystemErrorText(ERROR_ACCESS_DENIED),
+         "Please check that the game's Benchmark\\Stuff folder exists and can be written."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -247,8 +252,8 @@ TEST(PrepareConfigurationSet, ACustomFileThatCannotBeCopiedStopsTheStart) {
         EXPECT_EQ(bench.Messages(),
                   std::vector<std::string>{
                       "The benchmark cannot start: the custom configuration file could not be copied for the game.\n\n"
-                      "Cannot copy " + picked + " to " + copy + ": " + sys::SystemErrorText(c.error) +
-                      "\n\nPlease check that the game's Benchmark\\Stuff folder exists and can be written."});
+                      "Cannot copy " + picked + " to " + copy + ": " + c.reason + "\n\n" +
+                      c.hint});
     }
 }
 

@@ -1,0 +1,1 @@
+dpi-setup.sh
