@@ -105,8 +105,8 @@ Finished RunWide(const std::wstring& line, const std::wstring& folder, unsigned 
         }
         GetExitCodeProcess(pi.hProcess, &f.exitCode);
     }
-    f.out = test::ReadBytes(streams / "out.txt");
-    f.err = test::ReadBytes(streams / "err.txt");
+    f.out = test::CrLfAsLf(test::ReadBytes(streams / "out.txt"));
+    f.err = test::CrLfAsLf(test::ReadBytes(streams / "err.txt"));
     return f;
 }
 

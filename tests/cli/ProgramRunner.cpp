@@ -45,12 +45,8 @@ Finished RunProgram(const ProgramStart& start) {
     }
     finished.rawOut = ReadBytes(streams / "out.txt");
     finished.rawErr = ReadBytes(streams / "err.txt");
-    auto lf = [](std::string text) {
-        for (size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos;) text.erase(at, 1);
-        return text;
-    };
-    finished.out = lf(finished.rawOut);
-    finished.err = lf(finished.rawErr);
+    finished.out = CrLfAsLf(finished.rawOut);
+    finished.err = CrLfAsLf(finished.rawErr);
     return finished;
 }
 

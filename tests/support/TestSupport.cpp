@@ -59,6 +59,11 @@ std::vector<std::string> NamesIn(const std::string& folder, const std::string& p
     return names;
 }
 
+std::string CrLfAsLf(std::string text) {
+    for (size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos;) text.erase(at, 1);
+    return text;
+}
+
 std::string ReadBytes(const std::string& path) {
     std::string bytes;
     sys::ReadWholeFile(path, bytes);
