@@ -1,5 +1,5 @@
-// What the program does, whichever entry point the system called: the window program's or its
-// console twin's.
+// What framewright.exe does, however it was started: from the shell, from a console, or by
+// framewright.com for the console's command line.
 #pragma once
 
 namespace fw {

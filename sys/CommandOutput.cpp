@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "sys/CodePages.h"
+#include "sys/ConsoleParent.h"
 #include "sys/Paths.h"
 
 namespace fw::sys {
@@ -18,11 +19,15 @@ HANDLE Usable(DWORD which) {
 }  // namespace
 
 CommandOutput::CommandOutput() {
+    // Before attaching: a console handle inherited from a console this process has not joined
+    // (XP and 7 hand out such handles) tells itself unusable here, and CONOUT$ replaces it.
+    const bool consoleParent = TakeConsoleParentMark();
     out_ = Usable(STD_OUTPUT_HANDLE);
     err_ = Usable(STD_ERROR_HANDLE);
-    if (out_ != nullptr && err_ != nullptr) return;
-    // What was not redirected goes to the console of the process that started this one.
-    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+    if (out_ != nullptr && err_ != nullptr && !consoleParent) return;
+    // What was not redirected goes to the console of the process that started this one; started
+    // by framewright.com, the program joins its console in any case, for Ctrl+C and Ctrl+Break.
+    if (AttachConsole(ATTACH_PARENT_PROCESS) && (out_ == nullptr || err_ == nullptr)) {
         HANDLE console = CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                      nullptr, OPEN_EXISTING, 0, nullptr);
         if (console != INVALID_HANDLE_VALUE) console_ = console;
