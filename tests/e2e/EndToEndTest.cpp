@@ -361,7 +361,8 @@ TEST_F(EndToEnd, SettingsFileFaults) {
     // Garbage bytes hold no entries: the window starts without a game or a renderer, and the
     // close adds the entries after what was there.
     services.messageBox.texts.clear();
-    const std::string garbage("\x01\xFF\x00garbage\x7F\r\n\x00\x00 = ]\x05", 22);
+    const char kGarbage[] = "\x01\xFF\x00garbage\x7F\r\n\x00\x00 = ]\x05";
+    const std::string garbage(kGarbage, sizeof kGarbage - 1);  // its NULs too, but not past its end
     test::WriteBytes(path, garbage);
     OpenOnTheSettingsFile();
     EXPECT_TRUE(services.messageBox.texts.empty());
