@@ -36,7 +36,9 @@ function(framewright_program target)
   # whole image into memory at every start, about 3 ms per megabyte before the process runs.
   # Every Windows version loads either layout.
   if(MINGW)
-    target_link_options(${target} PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s> -Wl,--file-alignment,0x1000)
+    # --gc-sections: the functions and data nothing reaches stay out (see FramewrightPlatform.cmake).
+    target_link_options(${target} PRIVATE "$<$<CONFIG:Release,MinSizeRel>:-s;-Wl,--gc-sections>"
+                        -Wl,--file-alignment,0x1000)
   endif()
   install(TARGETS ${target} RUNTIME DESTINATION .)
 endfunction()

@@ -1,6 +1,8 @@
 #include "text/Text.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 
 namespace fw::text {
 
@@ -69,9 +71,14 @@ std::optional<long long> Integer(std::string_view text) {
 }
 
 std::string Fixed(double value, int decimals) {
+    // The C library's printf rather than std::to_chars, whose tables for every floating type
+    // weigh about 190 KB in the program; both round the exact binary value to nearest, ties to
+    // even. Non-numbers are spelled as to_chars spells them.
+    if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
     char buffer[400];  // room for the largest double in fixed notation
-    const auto [last, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    std::string out = error == std::errc() ? std::string(buffer, last) : std::string("?");
+    const int n = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    std::string out = n > 0 && n < static_cast<int>(sizeof buffer) ? std::string(buffer, static_cast<size_t>(n)) : std::string("?");
     if (!out.empty() && out.front() == '-' && out.find_first_not_of("-0.") == std::string::npos) out.erase(0, 1);
     return out;
 }
