@@ -6,8 +6,9 @@
 //                       [--output PAGE.htm] [--csv TABLE.csv] [--open]
 //   framewright A.json B.json FOLDER ...  (files and folders dropped on the icon: compare, then open)
 //
-// framewright.exe is a window program: cmd.exe does not wait for it. framewright.com is the
-// same program for the console, which cmd.exe finds first for "framewright" and waits for.
+// framewright.exe is a window program: cmd.exe does not wait for it. framewright.com, which
+// cmd.exe finds first for "framewright" and waits for, starts framewright.exe with the same
+// arguments on its own console and streams, and ends with its exit code.
 #pragma once
 
 #include <memory>

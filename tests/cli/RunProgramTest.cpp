@@ -89,5 +89,18 @@ TEST(RunProgram, BadUsageVersionAndHelpThroughCmd) {
     }
 }
 
+// framewright.com holds none of the program: without framewright.exe beside it, it says so.
+TEST(RunProgram, ConsoleProgramWithoutTheWindowProgramSaysSo) {
+    const test::TempDir folder;
+    ASSERT_TRUE(sys::CopyFileReplacing(sys::ExecutableFolder() + "framewright.com", folder / "framewright.com").ok());
+    test::ProgramStart start;
+    start.commandLine = "\"" + (folder / "framewright.com") + "\" run --repeat 2";
+    const Finished f = test::RunProgram(start);
+    EXPECT_EQ(f.exitCode, static_cast<unsigned long>(cli::kExitNotStarted));
+    EXPECT_EQ(f.out, "");
+    EXPECT_EQ(f.err, (folder / "framewright.exe") +
+                         " is missing. framewright.com only starts framewright.exe, which must be in the same folder.\n");
+}
+
 }  // namespace
 }  // namespace fw
