@@ -14,6 +14,7 @@
 
 #include "sys/Handle.h"
 #include "sys/LauncherCalls.h"
+#include "sys/ProcessCommandLine.h"
 #include "sys/Sync.h"
 
 namespace fw::sys {
@@ -29,6 +30,7 @@ constexpr char kStillRunning[] = "the program started before is still running";
 constexpr ULONG_PTR kKeyJob = 1;
 constexpr ULONG_PTR kKeyProcessEnded = 2;
 constexpr ULONG_PTR kKeyStop = 3;
+constexpr ULONG_PTR kKeyChildEnded = 4;  // the overlapped pointer carries the child's process id
 
 // Exit code given to a child ended at the time limit (ERROR_TIMEOUT).
 constexpr UINT kEndedExitCode = 1460;
@@ -44,6 +46,10 @@ constexpr DWORD kNameWaitMs = 5000;
 // time is ended with all it started.
 constexpr DWORD kCrashPollMs = 200;
 constexpr DWORD kCrashGraceMs = 7000;
+// While no child runs, the batch's processes are looked at this often, so that a child whose
+// start message the system never delivered (the job's messages are not guaranteed) is known all
+// the same.
+constexpr DWORD kDiscoverPollMs = 100;
 
 // An exit code in the system's range of error statuses (0xC0000000 and up): an exception the
 // program did not handle ended it (0xC0000005: an access violation).
@@ -125,6 +131,36 @@ struct Watch {
 
 constexpr std::size_t kNoChild = static_cast<std::size_t>(-1);
 
+void CALLBACK ChildProcessEnded(void* param, BOOLEAN /*timedOut*/);
+
+// The thread pool's wait for a child's own end, which tells the watcher through its port: the
+// child's end does not hang on the job's message of it.
+class ChildWait {
+public:
+    ChildWait(const Watch& watch, DWORD pid) : watch_(watch), pid_(pid) {}
+    ~ChildWait() {
+        if (wait_ != nullptr) UnregisterWaitEx(wait_, INVALID_HANDLE_VALUE);  // a callback running is waited for
+    }
+    ChildWait(const ChildWait&) = delete;
+    ChildWait& operator=(const ChildWait&) = delete;
+
+    bool Register(HANDLE process) {
+        return watch_.calls->registerWaitForSingleObject(&wait_, process, ChildProcessEnded, this, INFINITE,
+                                                         WT_EXECUTEONLYONCE) != FALSE;
+    }
+    void Post() const {
+        watch_.calls->postQueuedCompletionStatus(watch_.port.get(), 0, kKeyChildEnded,
+                                                 reinterpret_cast<OVERLAPPED*>(static_cast<ULONG_PTR>(pid_)));
+    }
+
+private:
+    const Watch& watch_;
+    DWORD pid_;
+    HANDLE wait_ = nullptr;
+};
+
+void CALLBACK ChildProcessEnded(void* param, BOOLEAN /*timedOut*/) { static_cast<const ChildWait*>(param)->Post(); }
+
 // A process of the run below the batch, known by the child (its place) it belongs to. Its
 // handle keeps its exit code readable and lets it be ended without a second look-up.
 struct Member {
@@ -132,7 +168,9 @@ struct Member {
     DWORD parent = 0;
     DWORD firstSeen = 0;
     bool named = false;
+    bool lineRead = true;  // a child's command line is read, or no longer to be looked for
     UniqueHandle handle;
+    std::unique_ptr<ChildWait> wait;  // a child's own (after the handle: it goes first)
 };
 
 struct AliveChild {
@@ -199,8 +237,11 @@ public:
                 EndRunAndReport();
                 return;
             }
-            if (key != kKeyJob) continue;
-            JobMessage(message, overlapped);
+            if (key == kKeyChildEnded) {
+                ProcessExited(static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(overlapped)), false);
+            } else if (key == kKeyJob) {
+                JobMessage(message, overlapped);
+            }
             Due();
         }
     }
@@ -225,6 +266,7 @@ private:
             if (!calls_.getQueuedCompletionStatus(w_.port.get(), &message, &key, &overlapped, 0)) return;
             if (key == kKeyStop) return;
             if (key == kKeyJob) JobMessage(message, overlapped);
+            if (key == kKeyChildEnded) ProcessExited(static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(overlapped)), false);
         }
     }
 
@@ -261,8 +303,9 @@ private:
         }
         if (!crashes_.empty()) timeout = std::min<unsigned long long>(timeout, kCrashPollMs);
         for (const auto& [pid, member] : members_) {
-            if (!member.named) timeout = std::min<unsigned long long>(timeout, kNamePollMs);
+            if (!member.named || !member.lineRead) timeout = std::min<unsigned long long>(timeout, kNamePollMs);
         }
+        if (alive_.empty() && w_.job) timeout = std::min<unsigned long long>(timeout, kDiscoverPollMs);
         return static_cast<DWORD>(timeout);
     }
 
@@ -283,6 +326,11 @@ private:
                 ++it;
             }
         }
+
+        for (auto& [pid, member] : members_) {
+            if (!member.lineRead) ReadCommandLine(member, tick);
+        }
+        if (alive_.empty() && w_.job) Discover();
 
         bool unnamed = false;
         for (const auto& [pid, member] : members_) unnamed = unnamed || !member.named;
@@ -313,8 +361,28 @@ private:
         }
     }
 
-    void NewProcess(DWORD pid) {
+    // A child of the batch not yet known: its start message is late or was lost.
+    void Discover() {
         const ProcessTree tree = ProcessTree::Now(calls_);
+        for (const auto& [pid, parent] : tree.parentOf) {
+            if (parent == w_.processId && pid != w_.processId && seen_.count(pid) == 0) NewProcess(pid, &tree);
+        }
+    }
+
+    // Under Wine a new process sets up its parameters itself: until then there is nothing to read.
+    void ReadCommandLine(Member& member, DWORD tick) {
+        if (std::optional<std::string> line = CommandLineOf(member.handle.get())) {
+            w_.children[member.place].commandLine = std::move(*line);
+            member.lineRead = true;
+        } else if (static_cast<DWORD>(tick - member.firstSeen) >= kNameWaitMs) {
+            member.lineRead = true;
+        }
+    }
+
+    void NewProcess(DWORD pid, const ProcessTree* known = nullptr) {
+        // Heard of twice (found among the batch's processes, then its message came): one child.
+        if (!seen_.insert(pid).second) return;
+        const ProcessTree tree = known != nullptr ? *known : ProcessTree::Now(calls_);
         const auto parent = tree.parentOf.find(pid);
         const std::string name = tree.NameOf(pid);
         // One gone before it could be looked at can only have been a short child run.
@@ -336,8 +404,14 @@ private:
             if (owner == members_.end()) return;  // the batch's own helpers
             member.place = owner->second.place;
         }
-        member.handle.reset(
-            calls_.openProcess(PROCESS_TERMINATE | PROCESS_QUERY_INFORMATION | SYNCHRONIZE, FALSE, pid));
+        member.handle.reset(calls_.openProcess(
+            PROCESS_TERMINATE | PROCESS_QUERY_INFORMATION | PROCESS_VM_READ | SYNCHRONIZE, FALSE, pid));
+        if (direct && member.handle) {
+            member.lineRead = false;
+            ReadCommandLine(member, member.firstSeen);
+            auto wait = std::make_unique<ChildWait>(w_, pid);
+            if (wait->Register(member.handle.get())) member.wait = std::move(wait);
+        }
         Member& stored = members_[pid] = std::move(member);
         if (stored.named && IsCrashHandler(name)) CrashSeen(pid, stored);
     }
@@ -446,6 +520,7 @@ private:
     std::map<DWORD, Member> members_;
     std::vector<Crash> crashes_;
     std::set<std::size_t> endedByUs_;  // places whose exit code is ours, not the child's
+    std::set<DWORD> seen_;             // every process of the run heard of
 };
 
 DWORD WINAPI WatchRun(void* param) {

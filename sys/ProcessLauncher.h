@@ -54,9 +54,14 @@ public:
         std::optional<std::uint32_t> exitCode;  // none when it was ended before it gave one
         std::uint64_t fileSizeAtStart = 0;  // of the watched file (0 while it is missing)
         std::uint64_t fileSizeAtEnd = 0;
+        // What it was asked to run, as the process itself holds it; empty where it could not be
+        // read (a process gone before it was set up).
+        std::string commandLine;
     };
     // The children of the last ended run, in the order the process started them; empty when
-    // the run had no tree of its own. Read it in the terminate handler.
+    // the run had no tree of its own. Read it in the terminate handler. Each child is known by
+    // the process that ran (its start is seen in the system's messages, or found among the
+    // batch's processes where a message was lost) and its end by its own handle.
     virtual std::vector<Child> Children() const { return {}; }
     // The places (counted from 0) of the last run's children that were ended at the limit.
     std::vector<std::size_t> EndedChildren() const;

@@ -3,7 +3,8 @@
 // ".txt" added, then exits.
 // Usage: probe [EXIT-CODE [MILLISECONDS-BEFORE-RECORDING]]
 //        probe crash          fails with an access violation it does not handle, after 200 ms
-//        probe append FILE TEXT   adds TEXT and a line break to FILE, and nothing else
+//        probe append FILE TEXT [EXIT-CODE [MILLISECONDS-BEFORE]]
+//                             adds TEXT and a line break to FILE, and nothing else
 #include <windows.h>
 
 #include <cstdio>
@@ -16,11 +17,12 @@ int main(int argc, char** argv) {
         RaiseException(EXCEPTION_ACCESS_VIOLATION, EXCEPTION_NONCONTINUABLE, 0, nullptr);
     }
     if (argc > 3 && std::strcmp(argv[1], "append") == 0) {
+        if (argc > 5) Sleep(static_cast<DWORD>(std::atoi(argv[5])));
         FILE* f = std::fopen(argv[2], "ab");
         if (f == nullptr) return 2;
         std::fprintf(f, "%s\r\n", argv[3]);
         std::fclose(f);
-        return 0;
+        return argc > 4 ? std::atoi(argv[4]) : 0;
     }
     int exitCode = argc > 1 ? std::atoi(argv[1]) : 0;
     if (argc > 2) Sleep(static_cast<DWORD>(std::atoi(argv[2])));

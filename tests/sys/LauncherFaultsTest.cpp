@@ -182,5 +182,84 @@ TEST(LauncherFaults, AFailedSystemCallRefusesTheStartOrEndsTheRunWithItsReason) 
     }
 }
 
+// The job's messages of these kinds never arrive (the system does not guarantee them).
+unsigned lostMessages = 0;  // bits: 1 << JOB_OBJECT_MSG_...
+BOOL WINAPI LosingMessages(HANDLE port, LPDWORD bytes, PULONG_PTR key, LPOVERLAPPED* overlapped, DWORD ms) {
+    for (;;) {
+        const BOOL got = ::GetQueuedCompletionStatus(port, bytes, key, overlapped, ms);
+        if (got && *bytes < 32 && (lostMessages & (1u << *bytes)) != 0) continue;
+        return got;
+    }
+}
+
+// Each child is known by the process that ran, whichever of the job's messages are lost: its
+// exit code, its own part of the watched file and what it was asked to run. A line whose program
+// cannot be started has no child, and the others keep their places.
+TEST(LauncherFaults, LostJobMessagesLoseOrMoveNoChild) {
+    test::TempDir dir;
+    const std::string folder = dir / "System\\";
+    test::MakeDirs(folder);
+    const std::string probe = folder + "appender.exe";
+    ASSERT_TRUE(CopyFileReplacing(ExecutableFolder() + "sys_launch_probe_gui.exe", probe));
+    const std::string log = folder + "watched.log";
+    const std::string batch = folder + "pass.bat";
+    // Line 2 names a program that is not there: cmd says so and goes on.
+    const std::string lines = std::string("@\"") + probe + "\" append \"" + log + "\" line-0 10 400\r\n" +
+                              "@\"" + folder + "missing.exe\" line-1\r\n" +
+                              "@\"" + probe + "\" append \"" + log + "\" line-2 12 400\r\n" +
+                              "@\"" + probe + "\" append \"" + log + "\" line-3 13 400\r\n";
+    test::WriteBytes(batch, lines);
+
+    struct Row {
+        const char* name;
+        unsigned lost;
+    };
+    const Row rows[] = {
+        {"none lost", 0},
+        {"every start message lost", 1u << JOB_OBJECT_MSG_NEW_PROCESS},
+        {"every end message lost", (1u << JOB_OBJECT_MSG_EXIT_PROCESS) | (1u << JOB_OBJECT_MSG_ABNORMAL_EXIT_PROCESS)},
+        {"all of them lost", (1u << JOB_OBJECT_MSG_NEW_PROCESS) | (1u << JOB_OBJECT_MSG_EXIT_PROCESS) |
+                                 (1u << JOB_OBJECT_MSG_ABNORMAL_EXIT_PROCESS)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DeleteFileA(log.c_str());
+        lostMessages = row.lost;
+        LauncherCalls calls;
+        calls.getQueuedCompletionStatus = LosingMessages;
+        std::unique_ptr<ProcessLauncher> launcher = CreateProcessLauncher(calls);
+        launcher->SetWatchedFile(log);
+        launcher->SetChildTimeLimit(30000);
+        std::vector<std::size_t> told;
+        bool ended = false;
+        launcher->SetOnChildEnded([&](std::size_t index, const ProcessLauncher::Child&) { told.push_back(index); });
+        launcher->SetOnTerminate([&](unsigned long) { ended = true; });
+        ASSERT_TRUE(launcher->Run(batch, folder));
+        ASSERT_TRUE(PumpMessagesUntil([&] { return ended; }, 20000)) << "the end is delivered";
+
+        const std::string text = test::ReadBytes(log);
+        EXPECT_EQ(text, "line-0\r\nline-2\r\nline-3\r\n");
+        const std::vector<ProcessLauncher::Child> children = launcher->Children();
+        ASSERT_EQ(children.size(), 3u);
+        EXPECT_EQ(told, (std::vector<std::size_t>{0, 1, 2}));
+        const char* const names[] = {"line-0", "line-2", "line-3"};
+        const std::uint32_t codes[] = {10, 12, 13};
+        for (size_t i = 0; i < children.size(); ++i) {
+            SCOPED_TRACE(i);
+            const ProcessLauncher::Child& c = children[i];
+            EXPECT_EQ(c.exitCode, std::optional<std::uint32_t>(codes[i]));
+            EXPECT_FALSE(c.endedAtLimit);
+            EXPECT_FALSE(c.crashed);
+            EXPECT_NE(c.commandLine.find(names[i]), std::string::npos) << c.commandLine;
+            ASSERT_LE(c.fileSizeAtStart, c.fileSizeAtEnd);
+            ASSERT_LE(c.fileSizeAtEnd, text.size());
+            EXPECT_EQ(text.substr(static_cast<size_t>(c.fileSizeAtStart),
+                                  static_cast<size_t>(c.fileSizeAtEnd - c.fileSizeAtStart)),
+                      std::string(names[i]) + "\r\n");
+        }
+    }
+    lostMessages = 0;
+}
+
 }  // namespace
 }  // namespace fw::sys
