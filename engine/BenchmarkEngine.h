@@ -26,6 +26,7 @@
 #include "engine/RunState.h"
 #include "record/Benchmark.h"
 #include "sys/Status.h"
+#include "sys/TextLines.h"
 
 namespace fw {
 
@@ -124,6 +125,8 @@ private:
     unsigned gameRunLimitSeconds_ = 0;         // of this benchmark; 0: no limit
     int runsEnded_ = 0;                        // game runs ended at the time limit in this benchmark
     int runsCrashed_ = 0;                      // game runs that crashed in this benchmark
+    int demosNotStarted_ = 0;                  // demo runs whose game did not start in this benchmark
+    sys::TextLines scriptLines_;               // the launch script of the pass that runs (or ran last)
     bool logKept_ = false;                     // the frame-rate log could not be deleted after a pass
     bool logUnread_ = false;                   // the frame-rate log of a pass could not be read
     bool reportStarted_ = false;               // the report is begun and its passes may start

@@ -123,6 +123,7 @@ void BenchmarkEngine::ResetRun() {
     passLogOffset_ = 0;
     runsEnded_ = 0;
     runsCrashed_ = 0;
+    demosNotStarted_ = 0;
     logKept_ = false;
     logUnread_ = false;
     reportStarted_ = false;

@@ -52,7 +52,8 @@ sys::Status BenchmarkEngine::WriteLaunchScript() {
     in.botCount = plan_.botCount;
     in.iniArg = state_.IniArg;
     in.userIniArg = state_.UserIniArg;
-    return LaunchScriptLines(in).SaveToFile(state_.SystemDir + kLaunchScriptName);
+    scriptLines_ = LaunchScriptLines(in);
+    return scriptLines_.SaveToFile(state_.SystemDir + kLaunchScriptName);
 }
 
 }  // namespace fw

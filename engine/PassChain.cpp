@@ -1,6 +1,7 @@
 #include "engine/PassChain.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/BenchmarkEngine.h"
 #include "engine/BenchmarkStart.h"
@@ -43,13 +44,25 @@ std::string StoppedReportLine(const std::string& afterPass, const std::string& c
 
 namespace {
 std::string Runs(int n) { return n == 1 ? "1 game run" : std::to_string(n) + " game runs"; }
-std::string WentWrong(int ended, unsigned limitSeconds, int crashed) {
-    std::string what;
-    if (ended > 0) {
-        what = Runs(ended) + " did not finish within " + std::to_string(limitSeconds) + " seconds and " +
-               (ended == 1 ? "was" : "were") + " ended";
+std::string Demos(int n) { return n == 1 ? "1 demo" : std::to_string(n) + " demos"; }
+std::string WentWrong(const RunTrouble& t) {
+    std::vector<std::string> parts;
+    if (t.runsEnded > 0) {
+        parts.push_back(Runs(t.runsEnded) + " did not finish within " + std::to_string(t.limitSeconds) + " seconds and " +
+                        (t.runsEnded == 1 ? "was" : "were") + " ended");
     }
-    if (crashed > 0) what += (what.empty() ? "" : ", and ") + Runs(crashed) + " crashed";
+    if (t.runsCrashed > 0) parts.push_back(Runs(t.runsCrashed) + " crashed");
+    if (t.demosNotStarted > 0) parts.push_back("the game did not start for " + Demos(t.demosNotStarted));
+    if (t.demosWithoutFigure > 0) {
+        const int n = t.demosWithoutFigure;
+        parts.push_back(std::to_string(n) + (parts.empty() ? "" : " other") + (n == 1 ? " demo has" : " demos have") +
+                        " no figure");
+    }
+    std::string what;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) what += i + 1 == parts.size() ? ", and " : ", ";
+        what += parts[i];
+    }
     return what + ".";
 }
 }  // namespace
@@ -59,12 +72,18 @@ std::string NoFiguresText(const std::string& gameProgram) {
            " the game, and does it run?";
 }
 
+std::string NoFiguresEndedText(const RunTrouble& trouble) {
+    return "The benchmark ended without results: " + WentWrong(trouble);
+}
+
+std::string RunsEndedText(const RunTrouble& trouble) { return "The benchmark ended, but " + WentWrong(trouble); }
+
 std::string NoFiguresEndedText(int runsEnded, unsigned limitSeconds, int runsCrashed) {
-    return "The benchmark ended without results: " + WentWrong(runsEnded, limitSeconds, runsCrashed);
+    return NoFiguresEndedText(RunTrouble{runsEnded, limitSeconds, runsCrashed});
 }
 
 std::string RunsEndedText(int runsEnded, unsigned limitSeconds, int runsCrashed) {
-    return "The benchmark ended, but " + WentWrong(runsEnded, limitSeconds, runsCrashed);
+    return RunsEndedText(RunTrouble{runsEnded, limitSeconds, runsCrashed});
 }
 
 std::string ReportNoteLine(const std::string& note) { return "Note: " + text::EscapeHtml(note) + "<br><br>"; }
@@ -194,18 +213,29 @@ void BenchmarkEngine::FinishBenchmarkReport() {
 std::string BenchmarkEngine::EndStatus() const {
     bool anyResult = false;
     bool anyFigure = false;
+    RunTrouble trouble{runsEnded_, gameRunLimitSeconds_, runsCrashed_, demosNotStarted_};
+    const std::string endedReason = RunEndedAfter(gameRunLimitSeconds_).reason;
+    const std::string crashedReason = GameCrashed(std::nullopt).reason;
     for (const record::Pass& pass : lastBenchmark_.passes) {
         for (const record::DemoResult& result : pass.results) {
             anyResult = true;
             anyFigure = anyFigure || result.figure.has_value();
+            // A demo without a figure whose reason is told in its own words above is not told twice.
+            const std::string& why = result.reason;
+            if (!result.figure && why != endedReason && why != kDidNotStartReason &&
+                why.compare(0, crashedReason.size(), crashedReason) != 0) {
+                ++trouble.demosWithoutFigure;
+            }
         }
     }
     if (anyResult && !anyFigure) {
-        if (runsEnded_ + runsCrashed_ > 0) return NoFiguresEndedText(runsEnded_, gameRunLimitSeconds_, runsCrashed_);
+        trouble.demosWithoutFigure = 0;
+        if (trouble.Any()) return NoFiguresEndedText(trouble);
         if (logUnread_) return kNoFiguresLogUnreadText;
         return NoFiguresText(state_.SystemDir + kGameProgramName);
     }
-    if (runsEnded_ + runsCrashed_ > 0) return RunsEndedText(runsEnded_, gameRunLimitSeconds_, runsCrashed_);
+    // A ticked demo without a figure is never told as a success.
+    if (trouble.Any()) return RunsEndedText(trouble);
     if (logKept_) return kLogKeptText;
     return kStatusSuccess;
 }

@@ -35,7 +35,19 @@ std::string StoppedReportLine(const std::string& afterPass, const std::string& c
 
 // Status texts at the end of a benchmark that did not go as it should.
 std::string NoFiguresText(const std::string& gameProgram);
-// Runs ended at the time limit, runs that crashed, or both.
+// What went wrong along a benchmark, for its end status: game runs ended at the time limit, runs
+// that crashed, demos whose game did not start, and other demos without a figure.
+struct RunTrouble {
+    int runsEnded = 0;
+    unsigned limitSeconds = 0;
+    int runsCrashed = 0;
+    int demosNotStarted = 0;
+    int demosWithoutFigure = 0;  // for none of those reasons
+    bool Any() const { return runsEnded + runsCrashed + demosNotStarted + demosWithoutFigure > 0; }
+};
+std::string NoFiguresEndedText(const RunTrouble& trouble);
+std::string RunsEndedText(const RunTrouble& trouble);
+// The same for runs ended at the time limit, runs that crashed, or both.
 std::string NoFiguresEndedText(int runsEnded, unsigned limitSeconds, int runsCrashed = 0);
 std::string RunsEndedText(int runsEnded, unsigned limitSeconds, int runsCrashed = 0);
 inline constexpr const char* kNoFiguresLogUnreadText =

@@ -1,7 +1,10 @@
 // The passes' logs: cleared at the start, read after each pass into the report and the record.
+#include <algorithm>
 #include <new>
+#include <optional>
 
 #include "engine/BenchmarkEngine.h"
+#include "engine/GameRuns.h"
 #include "game/GameFiles.h"
 #include "results/LogReader.h"
 #include "sys/Files.h"
@@ -20,28 +23,73 @@ void BenchmarkEngine::AddNote(const std::string& note) {
     benchmarkNotes_.push_back(note);
 }
 
+namespace {
+
+// Each line's part of the log: its run's, or for a line no run was seen for, what lies between
+// the runs before and after it. `logSize` is what the pass's log holds from its start on.
+std::vector<RunSpan> SpansOfLines(const std::vector<sys::ProcessLauncher::Child>& runs,
+                                  const std::vector<std::optional<size_t>>& runOfLine, std::uint64_t passLogStart,
+                                  size_t logSize) {
+    std::vector<RunSpan> spans;
+    std::uint64_t previousEnd = passLogStart;
+    for (size_t line = 0; line < runOfLine.size(); ++line) {
+        if (runOfLine[line]) {
+            const sys::ProcessLauncher::Child& run = runs[*runOfLine[line]];
+            spans.push_back({run.fileSizeAtStart, run.fileSizeAtEnd});
+            previousEnd = run.fileSizeAtEnd;
+            continue;
+        }
+        std::uint64_t nextStart = passLogStart + logSize;
+        for (size_t later = line + 1; later < runOfLine.size(); ++later) {
+            if (runOfLine[later]) {
+                nextStart = runs[*runOfLine[later]].fileSizeAtStart;
+                break;
+            }
+        }
+        spans.push_back({previousEnd, std::max(previousEnd, nextStart)});
+        previousEnd = spans.back().end;
+    }
+    return spans;
+}
+
+}  // namespace
+
 void BenchmarkEngine::ReadPassResults() {
     const std::string logPath = state_.GameDir + kFrameRateLogName;
     const DemoTicks& ticked = plan_.demos;
 
+    // Each line of the launch script with the game run that ran it, known by what the run was
+    // asked to run. Without a tree of its own the launcher saw no runs, and the whole log is read.
+    const std::vector<sys::ProcessLauncher::Child> runs = services_.launcher->Children();
+    const bool runsKnown = services_.launcher->ChildrenKnown();
+    const std::vector<std::optional<size_t>> runOfLine =
+        runsKnown ? RunOfEachLine(runs, scriptLines_) : std::vector<std::optional<size_t>>();
+
     // A run ended at the time limit logged nothing and takes no block.
     KnownMissing missing{};
-    const std::vector<sys::ProcessLauncher::Child> runs = services_.launcher->Children();
-    const std::vector<size_t> endedRuns = services_.launcher->EndedChildren();
-    runsEnded_ += static_cast<int>(endedRuns.size());
-    const DemoTicks ended = DemosOfRuns(endedRuns, ticked);
-    for (size_t i = 0; i < kDemoCount; ++i) {
-        if (ended[i]) missing[i] = RunEndedAfter(gameRunLimitSeconds_);
-    }
     // A crashed run that logged its block before it fell keeps its figure (a crash on the way
-    // out); one that did not says it crashed.
-    KnownMissing crashed{};
-    for (size_t run = 0; run < runs.size(); ++run) {
-        if (!runs[run].crashed || runs[run].endedAtLimit) continue;
-        ++runsCrashed_;
-        const DemoTicks demo = DemosOfRuns({run}, ticked);
+    // out); one that did not says it crashed. A line whose game never ran says so, unless its
+    // block is found all the same (a run the launcher could not see).
+    KnownMissing noFigure{};
+    for (size_t line = 0; line < runOfLine.size(); ++line) {
+        const DemoTicks demo = DemosOfRuns({line}, ticked);
+        std::optional<NoResult> why;
+        bool ended = false;
+        if (!runOfLine[line]) {
+            why = GameDidNotStart();
+        } else if (const sys::ProcessLauncher::Child& run = runs[*runOfLine[line]]; run.endedAtLimit) {
+            ++runsEnded_;
+            ended = true;
+        } else if (NeverRan(run)) {
+            why = GameDidNotStart();
+        } else if (run.crashed) {
+            ++runsCrashed_;
+            why = GameCrashed(run.exitCode);
+        }
         for (size_t i = 0; i < kDemoCount; ++i) {
-            if (demo[i]) crashed[i] = GameCrashed(runs[run].exitCode);
+            if (!demo[i]) continue;
+            if (ended) missing[i] = RunEndedAfter(gameRunLimitSeconds_);
+            if (why) noFigure[i] = why;
         }
     }
 
@@ -54,9 +102,8 @@ void BenchmarkEngine::ReadPassResults() {
     if (read) {
         try {
             logLines.SetText(bytes);
-            std::vector<RunSpan> spans;
-            for (const auto& run : runs) spans.push_back({run.fileSizeAtStart, run.fileSizeAtEnd});
-            own = SplitByRun(bytes, passLogOffset_, spans, ticked, !plan_.customDemoPath.empty() && plan_.customDemoTicked);
+            own = SplitByRun(bytes, passLogOffset_, SpansOfLines(runs, runOfLine, passLogOffset_, bytes.size()), ticked,
+                             !plan_.customDemoPath.empty() && plan_.customDemoTicked);
         } catch (const std::bad_alloc&) {
             logLines.Clear();
             own.reset();
@@ -76,11 +123,14 @@ void BenchmarkEngine::ReadPassResults() {
     // Without each run's own lines a crashed run could take a later run's block of its map.
     if (!own) {
         for (size_t i = 0; i < kDemoCount; ++i) {
-            if (crashed[i] && !missing[i]) missing[i] = crashed[i];
+            if (noFigure[i] && !missing[i]) missing[i] = noFigure[i];
         }
     }
     std::vector<record::DemoResult> results =
-        AppendPassResults(logLines, ticked, missing, state_.ReportLines, own ? &*own : nullptr, &crashed);
+        AppendPassResults(logLines, ticked, missing, state_.ReportLines, own ? &*own : nullptr, &noFigure);
+    for (const record::DemoResult& result : results) {
+        if (result.reason == kDidNotStartReason) ++demosNotStarted_;
+    }
     if (startedPass_) {
         record::Pass pass = *startedPass_;
         pass.results = std::move(results);

@@ -24,6 +24,8 @@ NoResult GameCrashed(std::optional<std::uint32_t> exitCode) {
     return {"No result: " + words + "<br><br>", words};
 }
 
+NoResult GameDidNotStart() { return {"No result: the game did not start for this demo<br><br>", kDidNotStartReason}; }
+
 NoResult LogNotRead(const std::string& why) {
     return {"No result: the frame-rate log was not read (" + text::EscapeHtml(why) + ")<br><br>",
             "the frame-rate log was not read (" + why + ")"};

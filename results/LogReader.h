@@ -41,6 +41,9 @@ NoResult RunEndedAfter(unsigned limitSeconds);  // the game run was ended at the
 // The game run crashed; its exit code in hex ("0xC0000005") where it gave one.
 NoResult GameCrashed(std::optional<std::uint32_t> exitCode);
 NoResult LogNotRead(const std::string& why);    // the log could not be read at all
+// The game never ran for the demo: its program could not be started or loaded.
+inline constexpr const char* kDidNotStartReason = "the game did not start";
+NoResult GameDidNotStart();
 
 // Demos already known to have no figure this pass (their run was ended, the log unreadable):
 // they take no block of the log, so a later run of the same map keeps its own.

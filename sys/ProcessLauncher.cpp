@@ -558,6 +558,7 @@ public:
             return Status::Failed("Cannot run " + program + ": the launcher could not be set up");
         }
         children_.clear();
+        childrenKnown_ = false;
         failure_.clear();
         if (Status s = SetUpWatch(program); !s) return s;
         Watch& w = watch_;
@@ -599,6 +600,8 @@ public:
     void SetWatchedFile(const std::string& path) override { watchedFile_ = path; }
 
     std::vector<Child> Children() const override { return children_; }
+
+    bool ChildrenKnown() const override { return childrenKnown_; }
 
     std::string RunFailure() const override { return failure_; }
 
@@ -724,6 +727,7 @@ private:
         WaitForSingleObject(waiter_.get(), INFINITE);  // it has posted and is returning
         TellEndedChildren(run);  // whatever the watcher settled last
         children_ = watch_.children;
+        childrenKnown_ = static_cast<bool>(watch_.job);
         failure_ = watch_.failure;
         StopWatching();
         // A copy: the handler may replace itself or start the next run.
@@ -762,6 +766,7 @@ private:
     unsigned long long limitMs_ = 0;
     std::string watchedFile_;
     std::vector<Child> children_;
+    bool childrenKnown_ = false;
     std::string failure_;
     LPARAM runNumber_ = 0;
     bool running_ = false;

@@ -63,6 +63,8 @@ public:
     // the process that ran (its start is seen in the system's messages, or found among the
     // batch's processes where a message was lost) and its end by its own handle.
     virtual std::vector<Child> Children() const { return {}; }
+    // Whether the last ended run had a tree of its own, so that Children() is all it ran.
+    virtual bool ChildrenKnown() const { return false; }
     // The places (counted from 0) of the last run's children that were ended at the limit.
     std::vector<std::size_t> EndedChildren() const;
     // Why the last run was ended before its batch finished, when the launcher could no longer

@@ -70,6 +70,7 @@ public:
     void SetChildTimeLimit(unsigned long long ms) override { inner_.SetChildTimeLimit(ms); }
     void SetWatchedFile(const std::string& path) override { inner_.SetWatchedFile(path); }
     std::vector<Child> Children() const override { return inner_.Children(); }
+    bool ChildrenKnown() const override { return inner_.ChildrenKnown(); }
     void EndRun() override { inner_.EndRun(); }
 
     double processMs = 0;

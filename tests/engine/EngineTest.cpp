@@ -60,8 +60,19 @@ TEST(Engine, EachWayABenchmarkEndsIsToldWithItsStatusReportAndOutcome) {
     const Case cases[] = {
         {"every demo has a figure", "[StandIn]\r\nRunTimeMs=0\r\nFigure=61.5\r\n",
          text("The benchmarking is successfull !"), text("<hr><br>"), "complete"},
+        // Never told as a success: the end status counts the demos without a figure.
         {"a demo without a figure", "[StandIn]\r\nRunTimeMs=0\r\n[StandIn:dm-rankin:flyby]\r\nNoBlock=1\r\n",
-         text("The benchmarking is successfull !"), text("<hr><br>"), "incomplete"},
+         text("The benchmark ended, but 2 demos have no figure."), text("<hr><br>"), "incomplete", 0, false, false,
+         "no result logged by the game"},
+        {"a demo whose game does not start", "[StandIn]\r\nRunTimeMs=0\r\n[StandIn:dm-rankin:flyby]\r\nNoStart=1\r\n",
+         text("The benchmark ended, but the game did not start for 2 demos."), text("<hr><br>"), "incomplete", 0, false,
+         false, "the game did not start"},
+        {"a crash, a demo that does not start and one without a figure",
+         "[StandIn]\r\nRunTimeMs=0\r\n[StandIn:dm-rankin:flyby]\r\nNoStart=1\r\n[StandIn:dm-rankin:botmatch]\r\n"
+         "Crash=1\r\n[StandIn:ctf-bridgeoffate:flyby]\r\nNoBlock=1\r\n",
+         text("The benchmark ended, but 2 game runs crashed, the game did not start for 2 demos, and 2 other demos have "
+              "no figure."),
+         text("<hr><br>"), "incomplete", 0, false, false, "the game did not start"},
         {"no figure at all", "[StandIn]\r\nRunTimeMs=0\r\nNoBlock=1\r\n",
          [](const test::StandInGame& g) {
              return "The benchmark ended without results: the game logged no figure. Is " + g.SystemDir() +
@@ -99,6 +110,10 @@ TEST(Engine, EachWayABenchmarkEndsIsToldWithItsStatusReportAndOutcome) {
         BenchmarkPlan plan = test::PlanFor(game.Root());
         plan.demos[3] = true;  // Botmatch - Rankin
         plan.demos[8] = true;  // Flyby - Rankin
+        if (c.control.find("ctf-bridgeoffate") != std::string::npos) {
+            plan.demos[0] = true;  // Botmatch - Bridge of Fate
+            plan.demos[5] = true;  // Flyby - Bridge of Fate
+        }
         plan.resolutions[0] = true;
         plan.resolutions[1] = true;
         plan.demoSecondsLimit = c.limitSeconds;
@@ -127,8 +142,17 @@ TEST(Engine, EachWayABenchmarkEndsIsToldWithItsStatusReportAndOutcome) {
         EXPECT_FALSE(t.services.Get().launcher->Running()) << "nothing of the game is left running";
         if (!c.flybyReason.empty()) {
             ASSERT_EQ(t.listener.passesRead.size(), 2u);
-            EXPECT_EQ(t.listener.passesRead[0].results.at(0).figure.has_value(), true) << "the botmatch ran";
-            EXPECT_EQ(t.listener.passesRead[0].results.at(1).reason, c.flybyReason);
+            const std::vector<record::DemoResult>& results = t.listener.passesRead[0].results;
+            if (c.control.find("Crash") == std::string::npos) {
+                EXPECT_EQ(results.at(0).figure.has_value(), true) << "the botmatch ran";
+            }
+            EXPECT_EQ(results.back().reason, c.flybyReason);
+            if (c.flybyReason == "the game did not start") {
+                ASSERT_FALSE(t.listener.reportsSaved.empty());
+                EXPECT_NE(test::ReadBytes(t.listener.reportsSaved.back())
+                              .find("Flyby - Rankin<br>\r\nNo result: the game did not start for this demo<br><br>\r\n"),
+                          std::string::npos);
+            }
         }
     }
 }
@@ -273,6 +297,15 @@ TEST(Engine, StatusAndReportTextsAreExactlyThese) {
         {GameCrashed(0xC0000005u).line, "No result: the game crashed (exit code 0xC0000005)<br><br>"},
         {GameCrashed(0xC000001Du).reason, "the game crashed (exit code 0xC000001D)"},
         {GameCrashed(std::nullopt).line, "No result: the game crashed<br><br>"},
+        {GameDidNotStart().line, "No result: the game did not start for this demo<br><br>"},
+        {GameDidNotStart().reason, "the game did not start"},
+        {RunsEndedText(RunTrouble{0, 900, 0, 1}), "The benchmark ended, but the game did not start for 1 demo."},
+        {RunsEndedText(RunTrouble{1, 60, 1, 3}),
+         "The benchmark ended, but 1 game run did not finish within 60 seconds and was ended, 1 game run crashed, and "
+         "the game did not start for 3 demos."},
+        {RunsEndedText(RunTrouble{0, 900, 0, 0, 1}), "The benchmark ended, but 1 demo has no figure."},
+        {RunsEndedText(RunTrouble{0, 900, 2, 0, 3}), "The benchmark ended, but 2 game runs crashed, and 3 other demos have no figure."},
+        {NoFiguresEndedText(RunTrouble{0, 900, 0, 2}), "The benchmark ended without results: the game did not start for 2 demos."},
         {kNoFiguresLogUnreadText,
          "The benchmark ended without results: the frame-rate log could not be read; see the report."},
         {kLogKeptText, "The benchmark ended, but the frame-rate log could not be deleted; see the report."},

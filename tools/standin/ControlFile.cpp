@@ -95,6 +95,7 @@ RunControl ReadRunControl(const std::string& content, const std::string& map, Ru
     }
     control.hang = chain.Switch("Hang");
     control.crash = chain.Switch("Crash");
+    control.noStart = chain.Switch("NoStart");
     control.errorDialog = chain.Switch("ErrorDialog");
     if (auto v = chain.Find("LogPaddingMiB"); v && ParseWholeNumber(*v, number) && number >= 0 && number <= 4096) {
         control.logPaddingMiB = static_cast<unsigned>(number);

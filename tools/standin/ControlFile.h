@@ -16,6 +16,8 @@
 //   ExitCode=3          exit with this code (the block is still written unless NoBlock)
 //   Hang=1              never end: wait until killed, before the block would be written
 //   Crash=1             fail with an unhandled exception (an access violation) instead
+//   NoStart=1           end at once, recording and logging nothing, with the code the system
+//                       gives a program it cannot load (0xC0000135, a missing DLL)
 //   ErrorDialog=1       show an error message box that stays open until the run is ended
 //   LogPaddingMiB=65    write this many MiB of filler lines into lowframerate.log before the block
 //   RewriteWidth=800    after the run, set FullscreenViewportX in the ini= file to this text
@@ -50,6 +52,7 @@ struct RunControl {
     int exitCode = 0;
     bool hang = false;
     bool crash = false;
+    bool noStart = false;
     bool errorDialog = false;
     unsigned logPaddingMiB = 0;
     std::optional<std::string> rewriteWidth;

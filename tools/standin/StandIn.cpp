@@ -29,6 +29,7 @@ constexpr const char* kMessagePrefix = "UT2004 stand-in (test equipment, not the
 constexpr const char* kEngineSection = "Engine.Engine";
 constexpr const char* kClientSection = "WinDrv.WindowsClient";
 constexpr int kFailedWriteExitCode = 2;
+constexpr UINT kCannotLoadExitCode = 0xC0000135;  // STATUS_DLL_NOT_FOUND
 
 // A fresh install runs in a small window with Direct3D; the same when its ini is missing.
 constexpr const char* kDefaultRenderDevice = "D3DDrv.D3DRenderDevice";
@@ -157,6 +158,8 @@ int Run() {
     // A figure given alone asks for the older block, whose third line is the only figure.
     const bool gameBlock = !givenFigure || control.minFps || control.avgFps || control.maxFps || control.score;
     const std::string figure = givenFigure ? *givenFigure : ScoreLine(rates.score);
+    // As the game would if a DLL of it were missing: it never got to run a line of its own.
+    if (control.noStart) ExitProcess(kCannotLoadExitCode);
 
     AppendToFile(kRunRecord, RunRecordLine(command, kind, bots, ini, figure, commandLine));
     Say("run of \"" + command.map + "\": " + Description(kind, bots, ini) + ".");
