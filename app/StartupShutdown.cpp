@@ -72,6 +72,12 @@ void TForm1::SetGameFolders(const std::string& gameDir) {
 }
 
 void TForm1::FormClose() {
+    // A benchmark still running is let go first: its game runs are ended and what ended before is
+    // kept in its record, so that nothing of it runs on without the files removed here.
+    services_.launcher->SetOnTerminate(nullptr);
+    services_.launcher->SetOnChildEnded(nullptr);
+    closed_ = true;
+    engine_.LetGo();
     RemoveGeneratedFiles(state.SystemDir, state.StuffDir);
     if (state.SettingsIni) {
         const settings::Choices choices = ChoicesOf(*this);
@@ -83,11 +89,6 @@ void TForm1::FormClose() {
     }
     services_.fileSearch->SetOnMatch(nullptr);
     services_.fileSearch->SetOnFinish(nullptr);
-    // A benchmark still running is not stopped; its end is simply no longer handled.
-    services_.launcher->SetOnTerminate(nullptr);
-    services_.launcher->SetOnChildEnded(nullptr);
-    closed_ = true;
-    engine_.LetGo();
     state.Registry = nullptr;
     state.SettingsIni.reset();
 }

@@ -71,7 +71,9 @@ public:
     sys::Status WriteLaunchScript();  // the failure, if the script cannot be written
     void StartReport();
     void AddPassHeading(int resolutionIndex);
-    void ReadPassResults();
+    // `cutShort`: the pass's batch was ended before its last line (an interrupt, the window's
+    // close); what ended before is read as usual, the rest told as interrupted.
+    void ReadPassResults(bool cutShort = false);
     void FinishReport();
 
 private:
@@ -103,6 +105,8 @@ private:
     std::string FirstUnusedReportPath(const std::vector<std::string>& folders) const;
     // The record of the passes read so far, when a benchmark is let go before its report is done.
     void KeepFinishedPasses();
+    // Ends the running pass's game runs at once and reads what ended before.
+    void CutPassShort();
     // The status at the end of a benchmark that ran all its passes.
     std::string EndStatus() const;
     // Notes a problem that did not stop the benchmark, once, for the report.

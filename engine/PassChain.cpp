@@ -308,12 +308,22 @@ void BenchmarkEngine::BatchEnded(unsigned long /*exitCode: a failed game run sho
 
 void BenchmarkEngine::Cancel() { state_.CancelRequested = true; }
 
-void BenchmarkEngine::Interrupt(const std::string& why) {
-    if (!running_) return;
+void BenchmarkEngine::CutPassShort() {
+    const bool passRuns = startedPass_.has_value() && services_.launcher->Running();
     // The batch's end that follows is no pass's end.
+    const bool wasRunning = running_;
     running_ = false;
     services_.launcher->EndRun();
     sys::PumpMessagesUntil([this] { return !services_.launcher->Running(); }, kEndWaitMs);
+    // The demos whose game runs had ended keep their figures; the one that ran is interrupted.
+    if (passRuns && !services_.launcher->Running() && state_.LogsCleared) ReadPassResults(true);
+    running_ = wasRunning;
+}
+
+void BenchmarkEngine::Interrupt(const std::string& why) {
+    if (!running_) return;
+    CutPassShort();
+    running_ = false;
     startedPass_.reset();
     reportStarted_ = false;
     lastBenchmark_.ended = services_.clock->Now();
@@ -322,7 +332,11 @@ void BenchmarkEngine::Interrupt(const std::string& why) {
 }
 
 void BenchmarkEngine::LetGo() {
-    if (!letGo_) KeepFinishedPasses();
+    if (!letGo_ && running_) {
+        // Left running, the game would go on without the files the close removes.
+        if (startedPass_) CutPassShort();
+        KeepFinishedPasses();
+    }
     letGo_ = true;
     state_.GameIni.reset();
     state_.UserIni.reset();

@@ -54,7 +54,7 @@ std::vector<RunSpan> SpansOfLines(const std::vector<sys::ProcessLauncher::Child>
 
 }  // namespace
 
-void BenchmarkEngine::ReadPassResults() {
+void BenchmarkEngine::ReadPassResults(bool cutShort) {
     const std::string logPath = state_.GameDir + kFrameRateLogName;
     const DemoTicks& ticked = plan_.demos;
 
@@ -71,15 +71,24 @@ void BenchmarkEngine::ReadPassResults() {
     // out); one that did not says it crashed. A line whose game never ran says so, unless its
     // block is found all the same (a run the launcher could not see).
     KnownMissing noFigure{};
+    // In a pass cut short, the lines after the last run seen were never reached.
+    size_t linesReached = runOfLine.size();
+    if (cutShort) {
+        while (linesReached > 0 && !runOfLine[linesReached - 1]) --linesReached;
+    }
     for (size_t line = 0; line < runOfLine.size(); ++line) {
         const DemoTicks demo = DemosOfRuns({line}, ticked);
         std::optional<NoResult> why;
-        bool ended = false;
-        if (!runOfLine[line]) {
+        std::optional<NoResult> none;  // known before the log is read: takes no block
+        if (line >= linesReached) {
+            none = NotRunBeforeTheEnd();
+        } else if (!runOfLine[line]) {
             why = GameDidNotStart();
-        } else if (const sys::ProcessLauncher::Child& run = runs[*runOfLine[line]]; run.endedAtLimit) {
+        } else if (const sys::ProcessLauncher::Child& run = runs[*runOfLine[line]]; run.endedEarly) {
+            none = GameRunInterrupted();
+        } else if (run.endedAtLimit) {
             ++runsEnded_;
-            ended = true;
+            none = RunEndedAfter(gameRunLimitSeconds_);
         } else if (NeverRan(run)) {
             why = GameDidNotStart();
         } else if (run.crashed) {
@@ -88,7 +97,7 @@ void BenchmarkEngine::ReadPassResults() {
         }
         for (size_t i = 0; i < kDemoCount; ++i) {
             if (!demo[i]) continue;
-            if (ended) missing[i] = RunEndedAfter(gameRunLimitSeconds_);
+            if (none) missing[i] = none;
             if (why) noFigure[i] = why;
         }
     }

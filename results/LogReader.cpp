@@ -26,6 +26,14 @@ NoResult GameCrashed(std::optional<std::uint32_t> exitCode) {
 
 NoResult GameDidNotStart() { return {"No result: the game did not start for this demo<br><br>", kDidNotStartReason}; }
 
+NoResult GameRunInterrupted() {
+    return {"No result: the game run was interrupted<br><br>", "the game run was interrupted"};
+}
+
+NoResult NotRunBeforeTheEnd() {
+    return {"No result: the benchmark ended before this demo ran<br><br>", "the benchmark ended before this demo ran"};
+}
+
 NoResult LogNotRead(const std::string& why) {
     return {"No result: the frame-rate log was not read (" + text::EscapeHtml(why) + ")<br><br>",
             "the frame-rate log was not read (" + why + ")"};

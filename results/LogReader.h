@@ -44,6 +44,10 @@ NoResult LogNotRead(const std::string& why);    // the log could not be read at 
 // The game never ran for the demo: its program could not be started or loaded.
 inline constexpr const char* kDidNotStartReason = "the game did not start";
 NoResult GameDidNotStart();
+// The benchmark was ended (interrupted, its window closed) while the demo's game ran, or before
+// the demo's line of the launch script was reached.
+NoResult GameRunInterrupted();
+NoResult NotRunBeforeTheEnd();
 
 // Demos already known to have no figure this pass (their run was ended, the log unreadable):
 // they take no block of the log, so a later run of the same map keeps its own.

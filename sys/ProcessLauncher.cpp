@@ -124,6 +124,7 @@ struct Watch {
     HWND sink = nullptr;
     LPARAM run = 0;
     EndedQueue* ended = nullptr;
+    volatile LONG endRequested = 0;  // set by EndRun on the launcher's thread
     // Written by the watcher before it reports the end.
     std::vector<ProcessLauncher::Child> children;
     std::string failure;  // why the watcher ended the run early; empty when it did not
@@ -270,6 +271,14 @@ private:
         }
     }
 
+    // A child the caller's EndRun ended gave no exit code of its own: the one it has is the job's.
+    void NoteEndedEarly(ProcessLauncher::Child& child, DWORD code) const {
+        if (InterlockedCompareExchange(&w_.endRequested, 0, 0) == 0 || code != kEndedExitCode) return;
+        child.endedEarly = true;
+        child.crashed = false;
+        child.exitCode.reset();
+    }
+
     // Every child still listed at the run's end has ended (the batch runs them one after
     // another), even where the system's message of it never came: it is settled from its own
     // handle and the watched file as it is now.
@@ -283,6 +292,7 @@ private:
                 !child.exitCode && endedByUs_.count(alive.place) == 0) {
                 child.exitCode = code;
                 if (IsExceptionCode(code)) child.crashed = true;
+                NoteEndedEarly(child, code);
             }
             child.fileSizeAtEnd = w_.sizeBetweenChildren = std::max(child.fileSizeAtStart, SizeOf(w_.watchedFile));
             Settled(alive.place);
@@ -448,6 +458,7 @@ private:
             ProcessLauncher::Child& child = w_.children[it->place];
             if (known && !child.exitCode && endedByUs_.count(it->place) == 0) child.exitCode = code;
             if (abnormal || (known && IsExceptionCode(code))) child.crashed = true;
+            if (known) NoteEndedEarly(child, code);
             child.fileSizeAtEnd = w_.sizeBetweenChildren = SizeOf(w_.watchedFile);
             const std::size_t place = it->place;
             alive_.erase(it);
@@ -607,6 +618,7 @@ public:
 
     void EndRun() override {
         if (!running_) return;
+        InterlockedExchange(&watch_.endRequested, 1);
         // The batch itself at least: its end ends what is left of the run through the job.
         if (!watch_.job || !calls_.terminateJobObject(watch_.job.get(), kEndedExitCode)) {
             calls_.terminateProcess(process_.get(), kEndedExitCode);

@@ -51,6 +51,7 @@ public:
     struct Child {
         bool endedAtLimit = false;
         bool crashed = false;                   // by an exception it did not handle
+        bool endedEarly = false;                // still running when EndRun ended the run
         std::optional<std::uint32_t> exitCode;  // none when it was ended before it gave one
         std::uint64_t fileSizeAtStart = 0;  // of the watched file (0 while it is missing)
         std::uint64_t fileSizeAtEnd = 0;
@@ -70,7 +71,8 @@ public:
     // Why the last run was ended before its batch finished, when the launcher could no longer
     // watch it (a system call failed); empty when it ran its course.
     virtual std::string RunFailure() const { return {}; }
-    // Ends the running process and everything it started; its end is delivered as usual.
+    // Ends the running process and everything it started; its end is delivered as usual, the
+    // child that was running then marked as ended early.
     virtual void EndRun() {}
 
     // Called once per ended process, on the thread that runs them; by then Run may be called again.

@@ -275,6 +275,186 @@ TEST(Engine, TellsEachPassAndItsFiguresAsTheyHappen) {
     EXPECT_EQ(t.engine.LastBenchmark().passes.size(), 2u);
 }
 
+// The figure the stand-in logged for each run, by "map kind" in the order it ran them, from its
+// own run record.
+std::vector<std::string> FiguresRun(const test::StandInGame& game) {
+    std::vector<std::string> figures;
+    const std::vector<std::string> maps = game.RunValues("map");
+    const std::vector<std::string> kinds = game.RunValues("kind");
+    const std::vector<std::string> values = game.RunValues("figure");
+    for (size_t i = 0; i < values.size(); ++i) figures.push_back(maps[i] + " " + kinds[i] + " " + values[i]);
+    return figures;
+}
+
+// The job's messages of these kinds never arrive (the system does not guarantee them).
+unsigned lostMessages = 0;  // bits: 1 << JOB_OBJECT_MSG_...
+BOOL WINAPI LosingMessages(HANDLE port, LPDWORD bytes, PULONG_PTR key, LPOVERLAPPED* overlapped, DWORD ms) {
+    for (;;) {
+        const BOOL got = ::GetQueuedCompletionStatus(port, bytes, key, overlapped, ms);
+        if (got && *bytes < 32 && (lostMessages & (1u << *bytes)) != 0) continue;
+        return got;
+    }
+}
+
+// Every figure is filed under the demo whose game run logged it, checked against the stand-in's
+// own record of its runs, however the job's messages go and whichever line's game never starts.
+TEST(Engine, EveryFigureIsFiledUnderTheDemoWhoseRunLoggedIt) {
+    struct Row {
+        const char* name;
+        unsigned lost;
+        std::string control;
+        std::vector<std::string> reasons;  // of the three demos; empty: a figure
+    };
+    const std::string base = "[StandIn]\r\nRunTimeMs=400\r\n";
+    const Row rows[] = {
+        {"every start message lost", 1u << JOB_OBJECT_MSG_NEW_PROCESS, base, {"", "", ""}},
+        {"every end message lost", (1u << JOB_OBJECT_MSG_EXIT_PROCESS) | (1u << JOB_OBJECT_MSG_ABNORMAL_EXIT_PROCESS),
+         base, {"", "", ""}},
+        {"the middle line's game does not start", 0, base + "[StandIn:dm-rankin:botmatch]\r\nNoStart=1\r\n",
+         {"", "the game did not start", ""}},
+        {"the first line's game does not start and start messages are lost", 1u << JOB_OBJECT_MSG_NEW_PROCESS,
+         base + "[StandIn:ctf-bridgeoffate:botmatch]\r\nNoStart=1\r\n", {"the game did not start", "", ""}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::StandInGame game;
+        game.SetControl(row.control);
+        lostMessages = row.lost;
+        sys::LauncherCalls calls;
+        calls.getQueuedCompletionStatus = LosingMessages;
+        std::unique_ptr<sys::ProcessLauncher> launcher = sys::CreateProcessLauncher(calls);
+        test::TestEngine t(*launcher);
+        BenchmarkPlan plan = test::PlanFor(game.Root());
+        plan.demos[0] = true;  // Botmatch - Bridge of Fate
+        plan.demos[3] = true;  // Botmatch - Rankin
+        plan.demos[8] = true;  // Flyby - Rankin: the same map as the one before
+        plan.resolutions[2] = true;
+        ASSERT_TRUE(t.Run(plan));
+        lostMessages = 0;
+
+        ASSERT_EQ(t.listener.passesRead.size(), 1u);
+        const std::vector<record::DemoResult>& results = t.listener.passesRead[0].results;
+        ASSERT_EQ(results.size(), 3u);
+        const char* const runs[] = {"ctf-bridgeoffate botmatch ", "dm-rankin botmatch ", "dm-rankin flyby "};
+        std::vector<std::string> filed;
+        std::vector<std::string> reasons;
+        for (size_t i = 0; i < 3; ++i) {
+            if (results[i].figure) filed.push_back(runs[i] + *results[i].figure);
+            reasons.push_back(results[i].reason);
+        }
+        EXPECT_EQ(filed, FiguresRun(game));
+        EXPECT_EQ(reasons, row.reasons);
+    }
+}
+
+// A mixed benchmark (a crash, a hang, a demo with no block, normal demos) run again and again while
+// every processor is kept busy: each demo ends the same way every time.
+TEST(Engine, AMixedBenchmarkUnderFullLoadEndsEachDemoItsOwnWayEveryTime) {
+    test::StandInGame game;
+    game.SetControl("[StandIn]\r\nRunTimeMs=0\r\n[StandIn:br-colossus:botmatch]\r\nCrash=1\r\n"
+                    "[StandIn:as-convoy:botmatch]\r\nHang=1\r\n[StandIn:dm-rankin:botmatch]\r\nNoBlock=1\r\n");
+    volatile bool busy = true;
+    std::vector<HANDLE> spinners;
+    SYSTEM_INFO info;
+    GetSystemInfo(&info);
+    for (DWORD i = 0; i < info.dwNumberOfProcessors; ++i) {
+        spinners.push_back(CreateThread(
+            nullptr, 0,
+            [](void* flag) -> DWORD {
+                while (*static_cast<volatile bool*>(flag)) {
+                }
+                return 0;
+            },
+            const_cast<bool*>(&busy), 0, nullptr));
+    }
+    const std::vector<std::string> expected = {
+        "figure",                              // Botmatch - Bridge of Fate
+        "the game crashed (exit code 0xC0000005)",  // Botmatch - Colossus
+        "the game did not finish within 8 seconds and was ended",  // Botmatch - Convoy
+        "no result logged by the game",        // Botmatch - Rankin
+        "figure",                              // Flyby - Rankin
+    };
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        test::TestEngine t;
+        BenchmarkPlan plan = test::PlanFor(game.Root());
+        for (size_t demo : {0, 1, 2, 3, 8}) plan.demos[demo] = true;
+        plan.resolutions[0] = true;
+        plan.demoSecondsLimit = 8;  // well past a crash's few seconds under Wine
+        ASSERT_TRUE(t.Run(plan, 120000));
+        ASSERT_EQ(t.listener.passesRead.size(), 1u);
+        std::vector<std::string> ends;
+        for (const record::DemoResult& r : t.listener.passesRead[0].results) ends.push_back(r.figure ? "figure" : r.reason);
+        EXPECT_EQ(ends, expected);
+    }
+    busy = false;
+    for (HANDLE h : spinners) {
+        WaitForSingleObject(h, INFINITE);
+        CloseHandle(h);
+    }
+}
+
+// A pass cut short keeps the figures of the demos whose game runs had ended: the command line's
+// interrupt and the window's close end the game run in progress, which is told as interrupted;
+// a benchmark stopped by an unknown width keeps all its pass's demos.
+TEST(Engine, APassCutShortKeepsTheDemosWhoseRunsEnded) {
+    struct Row {
+        const char* name;
+        std::function<void(test::TestEngine&)> cut;  // once the third demo's game runs; none: let it end
+        std::string control;
+        const char* outcome;
+        std::vector<std::string> ends;
+    };
+    const std::string third = "[StandIn]\r\nRunTimeMs=0\r\n[StandIn:dm-rankin:flyby]\r\nRunTimeMs=60000\r\n";
+    const Row rows[] = {
+        {"interrupted (Ctrl+C)", [](test::TestEngine& t) { t.engine.Interrupt("interrupted by the test"); }, third,
+         "interrupted", {"figure", "figure", "the game run was interrupted"}},
+        {"the window closed", [](test::TestEngine& t) { t.engine.LetGo(); }, third, "",
+         {"figure", "figure", "the game run was interrupted"}},
+        {"stopped by an unknown width", nullptr,
+         "[StandIn]\r\nRunTimeMs=0\r\n[StandIn:dm-rankin:botmatch]\r\nRewriteWidth=999\r\n", "stopped",
+         {"figure", "figure", "figure"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::StandInGame game;
+        game.SetControl(row.control);
+        test::TestEngine t;
+        BenchmarkPlan plan = test::PlanFor(game.Root());
+        plan.demos[0] = true;
+        plan.demos[3] = true;
+        plan.demos[8] = true;
+        plan.resolutions[0] = true;
+        plan.resolutions[1] = true;
+        if (row.cut) {
+            t.engine.Start(plan);
+            ASSERT_TRUE(sys::PumpMessagesUntil([&game] { return game.RunRecord().size() == 3; }, 30000));
+            row.cut(t);
+        } else {
+            ASSERT_TRUE(t.Run(plan));
+        }
+        EXPECT_FALSE(t.launcher->Running()) << "nothing of the game is left running";
+
+        const record::Benchmark& benchmark = t.engine.LastBenchmark();
+        ASSERT_EQ(benchmark.passes.size(), 1u);
+        std::vector<std::string> ends;
+        for (const record::DemoResult& r : benchmark.passes[0].results) ends.push_back(r.figure ? "figure" : r.reason);
+        EXPECT_EQ(ends, row.ends);
+        const std::vector<std::string> figures = game.RunValues("figure");
+        EXPECT_EQ(benchmark.passes[0].results[0].figure, std::optional<std::string>(figures[0]));
+        EXPECT_EQ(benchmark.passes[0].results[1].figure, std::optional<std::string>(figures[1]));
+        if (*row.outcome != '\0') {
+            ASSERT_EQ(t.listener.ends.size(), 1u);
+            EXPECT_STREQ(OutcomeName(t.listener.ends[0].outcome), row.outcome);
+        } else {
+            // Kept as the record where the report would have gone.
+            const std::string record = test::ReadBytes(game.Root() + "Benchmark\\Results\\result_14_35_07_.json");
+            EXPECT_NE(record.find("\"" + figures[1] + "\""), std::string::npos) << record;
+            EXPECT_NE(record.find("the game run was interrupted"), std::string::npos) << record;
+        }
+    }
+}
+
 // The texts the status line and the report take, as the user reads them.
 TEST(Engine, StatusAndReportTextsAreExactlyThese) {
     const std::pair<std::string, std::string> texts[] = {
