@@ -34,7 +34,7 @@ void TForm1::Button1Click() {
         if (state.SettingsIni) {
             ReportSettingsWrite(settings::StoreGamePath(*state.SettingsIni, state.FoundFolder + "\\" + state.FoundName));
         }
-        ClearGameLogs(state.GameDir);
+        ClearLogsUnlessHeld();
         return;
     }
 
@@ -66,7 +66,7 @@ void TForm1::FindFile3SearchFinish() {
     if (state.SettingsIni) {
         ReportSettingsWrite(settings::StoreGamePath(*state.SettingsIni, state.FoundFolder + state.FoundName));
     }
-    ClearGameLogs(state.GameDir);
+    ClearLogsUnlessHeld();
 }
 
 }  // namespace fw

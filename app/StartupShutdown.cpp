@@ -4,6 +4,7 @@
 #include "app/Unit1.h"
 #include "discovery/GameLocation.h"
 #include "engine/BenchmarkStart.h"
+#include "engine/GameHold.h"
 #include "game/GameFiles.h"
 #include "results/LogReader.h"
 #include "settings/SettingsFile.h"
@@ -61,7 +62,12 @@ void TForm1::TakeStoredGame(const std::string& exePath) {
     ut04demopath.SetText(exePath);
     RzButton2.SetEnabled(true);
     SetGameFolders(GameRootOfProgram(ut04demopath.Text()));
-    ClearGameLogs(state.GameDir);
+    ClearLogsUnlessHeld();
+}
+
+void TForm1::ClearLogsUnlessHeld() {
+    // Another session's benchmark still has to read them; every start clears them anyway.
+    UnlessGameHeld(state.GameDir, *services_.clock, [this] { ClearGameLogs(state.GameDir); });
 }
 
 void TForm1::SetGameFolders(const std::string& gameDir) {
@@ -78,7 +84,8 @@ void TForm1::FormClose() {
     services_.launcher->SetOnChildEnded(nullptr);
     closed_ = true;
     engine_.LetGo();
-    RemoveGeneratedFiles(state.SystemDir, state.StuffDir);
+    // Another session benchmarking the game needs them.
+    UnlessGameHeld(state.GameDir, *services_.clock, [this] { RemoveGeneratedFiles(state.SystemDir, state.StuffDir); });
     if (state.SettingsIni) {
         const settings::Choices choices = ChoicesOf(*this);
         // Written all the same (the file keeps its place), but the user learns it will not lead there.

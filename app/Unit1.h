@@ -126,6 +126,8 @@ private:
     void TakeStoredGame(const std::string& exePath);
     // The game's folders below `gameDir`.
     void SetGameFolders(const std::string& gameDir);
+    // Clears the game's logs unless another session holds the game.
+    void ClearLogsUnlessHeld();
     static EngineServices EngineServicesOf(Services& services);
     void Repaint();
     void* OwnerWindow() { return services_.host->Handle(); }

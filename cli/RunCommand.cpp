@@ -168,9 +168,6 @@ int RunBenchmarks(const RunOptions& options, Environment& environment) {
     plan.demoSecondsLimit = options.demoLimit.value_or(stored.demoSeconds);
 
     const SeriesResult series = RunSeries(plan, options, services, environment);
-    // What the window's close removes is removed at the end of the verb too.
-    const GameFolders folders = FoldersOfGame(plan.gameDir);
-    RemoveGeneratedFiles(folders.system, folders.stuff);
     if (series.interrupted) Tell(environment, kInterruptedText);
 
     bool recorded = true;

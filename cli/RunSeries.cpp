@@ -2,8 +2,10 @@
 
 #include "cli/RunProgress.h"
 #include "engine/BenchmarkEngine.h"
+#include "engine/BenchmarkStart.h"
 #include "engine/PassChain.h"
 #include "engine/Progress.h"
+#include "game/GameFiles.h"
 #include "record/FromBenchmark.h"
 #include "record/Summary.h"
 #include "sys/MessageLoop.h"
@@ -140,6 +142,8 @@ SeriesResult RunSeries(const BenchmarkPlan& plan, const RunOptions& options, Ser
     engineServices.processMessages = [] { sys::ProcessPendingMessages(); };
     engineServices.exeFolder = services.exeFolder;
     BenchmarkEngine engine(engineServices, listener);
+    // The game stays held from the first run's start until the generated files are removed.
+    engine.KeepHoldBetweenBenchmarks(true);
     running = &engine;
     services.launcher->SetOnTerminate([&engine](unsigned long exitCode) { engine.BatchEnded(exitCode); });
     services.launcher->SetOnChildEnded(
@@ -199,6 +203,13 @@ SeriesResult RunSeries(const BenchmarkPlan& plan, const RunOptions& options, Ser
     services.launcher->SetOnTerminate(nullptr);
     services.launcher->SetOnChildEnded(nullptr);
     engine.LetGo();
+    // What the window's close removes is removed at the end of the verb too, while the game is
+    // still held; a game another session holds is left alone.
+    if (!engine.RefusedAsHeld()) {
+        const GameFolders folders = FoldersOfGame(plan.gameDir);
+        RemoveGeneratedFiles(folders.system, folders.stuff);
+    }
+    engine.ReleaseGame();
     return result;
 }
 

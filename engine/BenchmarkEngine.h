@@ -23,6 +23,7 @@
 #include "engine/BenchmarkListener.h"
 #include "engine/BenchmarkPlan.h"
 #include "engine/EngineServices.h"
+#include "engine/GameHold.h"
 #include "engine/RunState.h"
 #include "record/Benchmark.h"
 #include "sys/Status.h"
@@ -56,6 +57,16 @@ public:
     void LetGo();
 
     bool Running() const { return running_; }
+
+    // One benchmark at a time on a game: Start holds the game from before it writes a file, and a
+    // start on a game another session holds is refused (a message, then Ended as stopped) before
+    // it touches one. The hold is let go when the benchmark ends (or is let go), unless kept
+    // for the driver's next benchmark on the same game and for removing what they generated.
+    void KeepHoldBetweenBenchmarks(bool keep) { keepHold_ = keep; }
+    bool HoldsGame() const { return hold_ != nullptr; }
+    // The last start was refused: another session holds its game.
+    bool RefusedAsHeld() const { return refusedAsHeld_; }
+    void ReleaseGame();
     const RunState& State() const { return state_; }
     // What the running (or the last) benchmark measured, for its record.
     const record::Benchmark& LastBenchmark() const { return lastBenchmark_; }
@@ -79,6 +90,9 @@ public:
 private:
     // The counters, flags and record of a new benchmark.
     void ResetRun();
+    // Holds the plan's game for this benchmark; false when another session holds it (the start
+    // has then been refused and has ended).
+    bool HoldGame();
     // Checks the game's folders and program and writes the exec scripts; the status that ends
     // the start when something is missing or cannot be written, else empty.
     std::string ProvideGameFiles();
@@ -122,6 +136,10 @@ private:
     record::Benchmark lastBenchmark_;
 
     bool running_ = false;                     // from the start until it has ended
+    std::unique_ptr<sys::FileHold> hold_;      // on heldGameDir_, while this engine benchmarks it
+    std::string heldGameDir_;
+    bool keepHold_ = false;
+    bool refusedAsHeld_ = false;
     bool letGo_ = false;                       // no launcher event is handled any more
     std::optional<record::Pass> startedPass_;  // the pass whose batch runs: its resolution and start
     int passesStarted_ = 0;

@@ -155,11 +155,38 @@ std::string BenchmarkEngine::ProvideGameFiles() {
     return std::string();
 }
 
+bool BenchmarkEngine::HoldGame() {
+    refusedAsHeld_ = false;
+    if (hold_ && heldGameDir_ == state_.GameDir) return true;
+    ReleaseGame();
+    GameHoldAttempt attempt = TakeGameHold(state_.GameDir, *services_.clock);
+    if (attempt.hold) {
+        hold_ = std::move(attempt.hold);
+        heldGameDir_ = state_.GameDir;
+        return true;
+    }
+    // A hold that cannot be made for another reason (no System folder, a folder that cannot be
+    // written) holds nothing back: the start says what is wrong with the folder in its own words.
+    if (!attempt.heldElsewhere) return true;
+    refusedAsHeld_ = true;
+    // The window is usable again before the box shows.
+    listener_.PassesOver();
+    listener_.Message(attempt.refusal);
+    Ended(Outcome::Stopped, std::string(), attempt.refusal);
+    return false;
+}
+
+void BenchmarkEngine::ReleaseGame() {
+    hold_.reset();
+    heldGameDir_.clear();
+}
+
 void BenchmarkEngine::Start(const BenchmarkPlan& plan) {
     running_ = true;
     TakePlan(plan);
     StampStart();
     ResetRun();
+    if (!HoldGame()) return;
 
     ClearGameLogs();
     CountSelections();

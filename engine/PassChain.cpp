@@ -158,6 +158,7 @@ void BenchmarkEngine::Repaint() {
 
 void BenchmarkEngine::Ended(Outcome outcome, const std::string& status, const std::string& reason) {
     running_ = false;
+    if (!keepHold_) ReleaseGame();
     BenchmarkEnd end;
     end.outcome = outcome;
     end.status = status;
@@ -337,6 +338,7 @@ void BenchmarkEngine::LetGo() {
         if (startedPass_) CutPassShort();
         KeepFinishedPasses();
     }
+    if (!keepHold_) ReleaseGame();
     letGo_ = true;
     state_.GameIni.reset();
     state_.UserIni.reset();

@@ -375,7 +375,12 @@ private:
     void Discover() {
         const ProcessTree tree = ProcessTree::Now(calls_);
         for (const auto& [pid, parent] : tree.parentOf) {
-            if (parent == w_.processId && pid != w_.processId && seen_.count(pid) == 0) NewProcess(pid, &tree);
+            if (parent != w_.processId || pid == w_.processId || seen_.count(pid) != 0) continue;
+            // Under Wine a process is nameless until it has loaded, and the console host Wine
+            // starts for a console program from the batch looks like a line until named: it is
+            // looked at again at the next poll.
+            if (tree.NameOf(pid).empty()) continue;
+            NewProcess(pid, &tree);
         }
     }
 

@@ -470,9 +470,15 @@ TEST_F(RunVerb, InterruptDuringAPassEndsTheGameAndRecordsTheFinishedPasses) {
     EXPECT_EQ(record["outcome"], record::kOutcomeInterrupted);
     ASSERT_EQ(record["runs"].size(), 1u);
     EXPECT_EQ(record["runs"][0]["stopped"], cli::kInterruptedText);
-    ASSERT_EQ(record["runs"][0]["passes"].size(), 1u);
+    ASSERT_EQ(record["runs"][0]["passes"].size(), 2u);
     EXPECT_EQ(record["runs"][0]["passes"][0]["resolution"], "640x480");
     EXPECT_EQ(record["runs"][0]["passes"][0]["results"].size(), 2u);
+    // The pass in progress: its game run interrupted, its next demo never reached.
+    const nlohmann::json& cut = record["runs"][0]["passes"][1];
+    EXPECT_EQ(cut["resolution"], "800x600");
+    ASSERT_EQ(cut["results"].size(), 2u);
+    EXPECT_EQ(cut["results"][0]["reason"], "the game run was interrupted");
+    EXPECT_EQ(cut["results"][1]["reason"], "the benchmark ended before this demo ran");
     EXPECT_FALSE(test::Exists(Results() + "result_14_35_07_.htm")) << "an interrupted run writes no report";
     EXPECT_FALSE(test::Exists(game.SystemDir() + kLaunchScriptName));
 
