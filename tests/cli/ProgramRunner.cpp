@@ -10,44 +10,66 @@
 
 namespace fw::test {
 
-Finished RunProgram(const ProgramStart& start) {
-    TempDir streams;
-    const std::string folder = start.workingFolder.empty() ? streams.Path() : start.workingFolder;
+Finished RunProgram(const ProgramStart& start) { return StartedProgram(start).Wait(); }
+
+StartedProgram::StartedProgram(const ProgramStart& start) : start_(start) {
+    const std::string folder = start.workingFolder.empty() ? streams_.Path() : start.workingFolder;
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
     auto open = [&](const char* name) {
-        return sys::UniqueHandle(CreateFileA((streams / name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+        return sys::UniqueHandle(CreateFileA((streams_ / name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
                                              CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     };
+    sys::UniqueHandle out = open("out.txt");
+    sys::UniqueHandle err = open("err.txt");
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdInput = nullptr;
+    si.hStdOutput = out.get();
+    si.hStdError = err.get();
+    PROCESS_INFORMATION pi{};
+    std::string line = start.commandLine;
+    auto create = [&] {
+        return CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, start.creationFlags, nullptr,
+                              folder.c_str(), &si, &pi) != FALSE;
+    };
+    if (!StartProcess(create, line)) return;
+    CloseHandle(pi.hThread);
+    process_ = pi.hProcess;
+}
+
+StartedProgram::~StartedProgram() {
+    if (process_ != nullptr) Kill();
+}
+
+bool StartedProgram::Ended() const {
+    return process_ == nullptr || WaitForSingleObject(process_, 0) == WAIT_OBJECT_0;
+}
+
+Finished StartedProgram::Wait() {
     Finished finished;
-    {
-        sys::UniqueHandle out = open("out.txt");
-        sys::UniqueHandle err = open("err.txt");
-        STARTUPINFOA si{};
-        si.cb = sizeof si;
-        si.dwFlags = STARTF_USESTDHANDLES;
-        si.hStdInput = nullptr;
-        si.hStdOutput = out.get();
-        si.hStdError = err.get();
-        PROCESS_INFORMATION pi{};
-        std::string line = start.commandLine;
-        auto create = [&] {
-            return CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, start.creationFlags, nullptr,
-                                  folder.c_str(), &si, &pi) != FALSE;
-        };
-        if (!StartProcess(create, line)) return finished;
-        sys::UniqueHandle process(pi.hProcess);
-        sys::UniqueHandle thread(pi.hThread);
-        if (WaitForSingleObject(pi.hProcess, start.timeoutMs) != WAIT_OBJECT_0) {
-            TerminateProcess(pi.hProcess, 1);
-            ADD_FAILURE() << line << " did not end";
-        }
-        GetExitCodeProcess(pi.hProcess, &finished.exitCode);
+    if (process_ == nullptr) return finished;
+    if (WaitForSingleObject(process_, start_.timeoutMs) != WAIT_OBJECT_0) {
+        TerminateProcess(process_, 1);
+        WaitForSingleObject(process_, 5000);
+        ADD_FAILURE() << start_.commandLine << " did not end";
     }
-    finished.rawOut = ReadBytes(streams / "out.txt");
-    finished.rawErr = ReadBytes(streams / "err.txt");
+    GetExitCodeProcess(process_, &finished.exitCode);
+    CloseHandle(process_);
+    process_ = nullptr;
+    finished.rawOut = ReadBytes(streams_ / "out.txt");
+    finished.rawErr = ReadBytes(streams_ / "err.txt");
     finished.out = CrLfAsLf(finished.rawOut);
     finished.err = CrLfAsLf(finished.rawErr);
     return finished;
+}
+
+void StartedProgram::Kill() {
+    if (process_ == nullptr) return;
+    TerminateProcess(process_, 1);
+    WaitForSingleObject(process_, 5000);
+    CloseHandle(process_);
+    process_ = nullptr;
 }
 
 InstalledPrograms::InstalledPrograms() {

@@ -25,6 +25,27 @@ struct ProgramStart {
 
 Finished RunProgram(const ProgramStart& start);
 
+// The same, started and left running until Wait (or Kill) is called; the destructor kills it if
+// neither was.
+class StartedProgram {
+public:
+    explicit StartedProgram(const ProgramStart& start);
+    ~StartedProgram();
+    StartedProgram(const StartedProgram&) = delete;
+    StartedProgram& operator=(const StartedProgram&) = delete;
+
+    bool Started() const { return process_ != nullptr; }
+    bool Ended() const;
+    Finished Wait();
+    // Ends it at once, as Task Manager would, without its own clean-up.
+    void Kill();
+
+private:
+    ProgramStart start_;
+    TempDir streams_;
+    void* process_ = nullptr;
+};
+
 // The two programs copied to a folder of their own on a drive (the build's folder may lie outside
 // every drive letter, where cmd.exe cannot work), as a user unpacks them.
 class InstalledPrograms {

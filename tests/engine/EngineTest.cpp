@@ -19,6 +19,7 @@
 #include "sys/LauncherCalls.h"
 #include "sys/MessageLoop.h"
 #include "sys/Status.h"
+#include "sys/ThisProcess.h"
 
 namespace fw {
 namespace {
@@ -453,6 +454,44 @@ TEST(Engine, APassCutShortKeepsTheDemosWhoseRunsEnded) {
             EXPECT_NE(record.find("the game run was interrupted"), std::string::npos) << record;
         }
     }
+}
+
+// A second engine on a game the first one benchmarks is refused before it touches a file, told
+// who holds the game; once the first has ended, the game is free again.
+TEST(Engine, ASecondStartOnAHeldGameIsRefusedNamingTheHolder) {
+    test::StandInGame game;
+    game.SetControl("[StandIn]\r\nRunTimeMs=1500\r\n");
+    test::TestEngine first;
+    BenchmarkPlan plan = test::PlanFor(game.Root());
+    plan.demos[3] = true;
+    plan.resolutions[0] = true;
+    first.engine.Start(plan);
+    ASSERT_TRUE(sys::PumpMessagesUntil([&game] { return !game.RunRecord().empty(); }, 30000));
+
+    std::unique_ptr<sys::ProcessLauncher> otherLauncher = sys::CreateProcessLauncher();
+    test::TestEngine second(*otherLauncher);
+    BenchmarkPlan other = plan;
+    other.resolutions[0] = false;
+    other.resolutions[4] = true;
+    second.engine.Start(other);
+    EXPECT_FALSE(second.engine.Running());
+    const std::string held = "Nothing was started: the game in " + game.Root() + " is being benchmarked by " +
+                             sys::ProgramFileName() + " on " + sys::MachineName() +
+                             " since 2004-06-15 14:35:07. One benchmark at a time runs on a game; start this one when "
+                             "that one has ended.";
+    EXPECT_EQ(second.listener.messages, std::vector<std::string>{held});
+    ASSERT_EQ(second.listener.ends.size(), 1u);
+    EXPECT_EQ(second.listener.ends[0].outcome, Outcome::Stopped);
+    EXPECT_EQ(second.listener.ends[0].reason, held);
+    EXPECT_EQ(second.listener.ends[0].passesStarted, 0);
+    EXPECT_EQ(second.listener.passesOver, 1) << "the window is uncovered";
+    EXPECT_TRUE(second.engine.RefusedAsHeld());
+
+    ASSERT_TRUE(sys::PumpMessagesUntil([&first] { return !first.engine.Running(); }, 30000));
+    EXPECT_EQ(first.listener.ends.at(0).outcome, Outcome::Complete) << "the first one's files were left alone";
+    EXPECT_EQ(game.RunValues("res"), std::vector<std::string>{"640x480"});
+    ASSERT_TRUE(second.Run(other));
+    EXPECT_EQ(second.listener.ends.at(1).outcome, Outcome::Complete) << "free again once the first has ended";
 }
 
 // The texts the status line and the report take, as the user reads them.
