@@ -123,6 +123,7 @@ private:
     void CutPassShort();
     // The status at the end of a benchmark that ran all its passes.
     std::string EndStatus() const;
+    bool EveryDemoHasAFigure() const;  // of the passes read so far
     // Notes a problem that did not stop the benchmark, once, for the report.
     void AddNote(const std::string& note);
     void Tell(const std::string& status);

@@ -211,6 +211,15 @@ void BenchmarkEngine::FinishBenchmarkReport() {
     FinishReport();
 }
 
+bool BenchmarkEngine::EveryDemoHasAFigure() const {
+    for (const record::Pass& pass : lastBenchmark_.passes) {
+        for (const record::DemoResult& result : pass.results) {
+            if (!result.figure) return false;
+        }
+    }
+    return true;
+}
+
 std::string BenchmarkEngine::EndStatus() const {
     bool anyResult = false;
     bool anyFigure = false;
@@ -272,7 +281,8 @@ void BenchmarkEngine::BatchEnded(unsigned long /*exitCode: a failed game run sho
     const bool passesRemain = state_.PassesDone != state_.ResolutionCount;
 
     if (ended < kLastResolution && passesRemain) {
-        if (!state_.CancelRequested) Tell(kStatusSuccess);
+        // A pass in which a ticked demo has no figure is no success: the pass's status stays.
+        if (!state_.CancelRequested && EveryDemoHasAFigure()) Tell(kStatusSuccess);
         services_.pause(kPauseAfterPass);
         Repaint();
         // A click on Cancel made during the pass or the pause takes effect here.
@@ -290,7 +300,7 @@ void BenchmarkEngine::BatchEnded(unsigned long /*exitCode: a failed game run sho
     }
 
     if (ended == kLastResolution) {
-        if (!state_.CancelRequested) Tell(kStatusSuccess);
+        if (!state_.CancelRequested && EveryDemoHasAFigure()) Tell(kStatusSuccess);
         Repaint();
     }
     if (!passesRemain && state_.LogsCleared) {

@@ -42,8 +42,10 @@ FileHold::Attempt FileHold::Take(const std::string& path, const std::string& tex
         if (file != INVALID_HANDLE_VALUE) {
             DWORD put = 0;
             SetEndOfFile(file);  // an earlier holder's text, left where its machine went down
+            // Not flushed: readers on this machine read the system's cache, and a file server
+            // has the text once the write returns.
             const bool written = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &put, nullptr) &&
-                                 put == text.size() && FlushFileBuffers(file);
+                                 put == text.size();
             if (!written) {
                 attempt.failure = LastErrorStatus("Cannot write " + path);
                 CloseHandle(file);

@@ -9,6 +9,8 @@
 // Each game run's end is told as it happens (the progress bar and line, the command line's figure
 // and time left): the time that takes is timed on its own, per game run (goal: under 1 ms).
 //
+// Then what holding a game and freeing it costs a benchmark (one each per benchmark).
+//
 // Then the processor time the tool itself uses while a game run lasts (5 seconds of a game
 // that does nothing): the limit's watch must cost nothing while it waits.
 
@@ -20,6 +22,7 @@
 
 #include "app/Unit1.h"
 #include "cli/CommandLine.h"
+#include "engine/GameHold.h"
 #include "engine/PassChain.h"
 #include "support/RecordingEnvironment.h"
 #include "support/StandInGame.h"
@@ -184,6 +187,24 @@ int main() {
     std::printf("median progress work per game run in a command-line run (its figure and time left printed): "
                 "%.3f ms (goal: under 1 ms)\n",
                 cliProgress[kRuns / 2]);
+
+    {
+        // The hold as a benchmark takes it at its start and lets go of it at its end.
+        fw::test::StandInGame game;
+        fw::test::TestServices services;
+        constexpr int kHolds = 200;
+        std::vector<double> costs;
+        for (int i = 0; i < kHolds; ++i) {
+            const double start = Now();
+            fw::GameHoldAttempt held = fw::TakeGameHold(game.Root(), *services.Get().clock);
+            held.hold.reset();
+            costs.push_back(Now() - start);
+            if (!held.refusal.empty()) std::printf("hold refused: %s\n", held.refusal.c_str());
+        }
+        std::sort(costs.begin(), costs.end());
+        std::printf("holding and freeing the game: median %.3f ms, slowest %.3f ms per benchmark (goal: under 5 ms)\n",
+                    costs[kHolds / 2], costs.back());
+    }
 
     const Figures slow = RunOnce(5000, 1, 1);
     std::printf("tool's processor time while a 5-second game run lasted: %.1f ms in the 3 s it only waited "

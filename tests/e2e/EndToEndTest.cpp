@@ -229,9 +229,10 @@ TEST_F(EndToEnd, GameFaultsEndWithTheWindowUsableAndNothingMeasuredLost) {
              EXPECT_EQ(r.at(14), figure(1));
          },
          false, 60},
+        // Never told as a success.
         {"a non-zero exit code and no block for the botmatch",
          "[StandIn:dm-rankin:botmatch]\r\nExitCode=5\r\nNoBlock=1\r\n", {0},
-         [] { return std::string(kStatusSuccess); },
+         [] { return std::string("The benchmark ended, but 1 demo has no figure."); },
          [&](const std::vector<std::string>& r) {
              EXPECT_EQ(r.at(12), nothing);
              EXPECT_EQ(r.at(14), figure(1)) << "the flyby's block stays the flyby's";

@@ -15,6 +15,7 @@
 #include "results/LogReader.h"
 #include "support/StandInGame.h"
 #include "support/TestEngine.h"
+#include "support/LostJobMessages.h"
 #include "support/TestSupport.h"
 #include "sys/LauncherCalls.h"
 #include "sys/MessageLoop.h"
@@ -287,16 +288,6 @@ std::vector<std::string> FiguresRun(const test::StandInGame& game) {
     return figures;
 }
 
-// The job's messages of these kinds never arrive (the system does not guarantee them).
-unsigned lostMessages = 0;  // bits: 1 << JOB_OBJECT_MSG_...
-BOOL WINAPI LosingMessages(HANDLE port, LPDWORD bytes, PULONG_PTR key, LPOVERLAPPED* overlapped, DWORD ms) {
-    for (;;) {
-        const BOOL got = ::GetQueuedCompletionStatus(port, bytes, key, overlapped, ms);
-        if (got && *bytes < 32 && (lostMessages & (1u << *bytes)) != 0) continue;
-        return got;
-    }
-}
-
 // Every figure is filed under the demo whose game run logged it, checked against the stand-in's
 // own record of its runs, however the job's messages go and whichever line's game never starts.
 TEST(Engine, EveryFigureIsFiledUnderTheDemoWhoseRunLoggedIt) {
@@ -320,9 +311,9 @@ TEST(Engine, EveryFigureIsFiledUnderTheDemoWhoseRunLoggedIt) {
         SCOPED_TRACE(row.name);
         test::StandInGame game;
         game.SetControl(row.control);
-        lostMessages = row.lost;
+        test::lostJobMessages = row.lost;
         sys::LauncherCalls calls;
-        calls.getQueuedCompletionStatus = LosingMessages;
+        calls.getQueuedCompletionStatus = test::LosingJobMessages;
         std::unique_ptr<sys::ProcessLauncher> launcher = sys::CreateProcessLauncher(calls);
         test::TestEngine t(*launcher);
         BenchmarkPlan plan = test::PlanFor(game.Root());
@@ -331,7 +322,7 @@ TEST(Engine, EveryFigureIsFiledUnderTheDemoWhoseRunLoggedIt) {
         plan.demos[8] = true;  // Flyby - Rankin: the same map as the one before
         plan.resolutions[2] = true;
         ASSERT_TRUE(t.Run(plan));
-        lostMessages = 0;
+        test::lostJobMessages = 0;
 
         ASSERT_EQ(t.listener.passesRead.size(), 1u);
         const std::vector<record::DemoResult>& results = t.listener.passesRead[0].results;

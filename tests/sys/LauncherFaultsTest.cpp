@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/LostJobMessages.h"
 #include "support/TestSupport.h"
 #include "sys/Files.h"
 #include "sys/Handle.h"
@@ -182,16 +183,6 @@ TEST(LauncherFaults, AFailedSystemCallRefusesTheStartOrEndsTheRunWithItsReason) 
     }
 }
 
-// The job's messages of these kinds never arrive (the system does not guarantee them).
-unsigned lostMessages = 0;  // bits: 1 << JOB_OBJECT_MSG_...
-BOOL WINAPI LosingMessages(HANDLE port, LPDWORD bytes, PULONG_PTR key, LPOVERLAPPED* overlapped, DWORD ms) {
-    for (;;) {
-        const BOOL got = ::GetQueuedCompletionStatus(port, bytes, key, overlapped, ms);
-        if (got && *bytes < 32 && (lostMessages & (1u << *bytes)) != 0) continue;
-        return got;
-    }
-}
-
 // Each child is known by the process that ran, whichever of the job's messages are lost: its
 // exit code, its own part of the watched file and what it was asked to run. A line whose program
 // cannot be started has no child, and the others keep their places.
@@ -224,9 +215,9 @@ TEST(LauncherFaults, LostJobMessagesLoseOrMoveNoChild) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         DeleteFileA(log.c_str());
-        lostMessages = row.lost;
+        test::lostJobMessages = row.lost;
         LauncherCalls calls;
-        calls.getQueuedCompletionStatus = LosingMessages;
+        calls.getQueuedCompletionStatus = test::LosingJobMessages;
         std::unique_ptr<ProcessLauncher> launcher = CreateProcessLauncher(calls);
         launcher->SetWatchedFile(log);
         launcher->SetChildTimeLimit(30000);
@@ -240,7 +231,9 @@ TEST(LauncherFaults, LostJobMessagesLoseOrMoveNoChild) {
         const std::string text = test::ReadBytes(log);
         EXPECT_EQ(text, "line-0\r\nline-2\r\nline-3\r\n");
         const std::vector<ProcessLauncher::Child> children = launcher->Children();
-        ASSERT_EQ(children.size(), 3u);
+        std::string seen;
+        for (const ProcessLauncher::Child& c : children) seen += "\n  " + c.commandLine;
+        ASSERT_EQ(children.size(), 3u) << seen;
         EXPECT_EQ(told, (std::vector<std::size_t>{0, 1, 2}));
         const char* const names[] = {"line-0", "line-2", "line-3"};
         const std::uint32_t codes[] = {10, 12, 13};
@@ -258,7 +251,7 @@ TEST(LauncherFaults, LostJobMessagesLoseOrMoveNoChild) {
                       std::string(names[i]) + "\r\n");
         }
     }
-    lostMessages = 0;
+    test::lostJobMessages = 0;
 }
 
 }  // namespace
