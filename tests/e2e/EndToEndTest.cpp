@@ -403,6 +403,31 @@ TEST_F(EndToEnd, WindowClosedBetweenPassesKeepsWhatTheFinishedPassMeasured) {
     EXPECT_FALSE(test::Exists(stem + ".htm")) << "the window's report is not written at a close";
 }
 
+// The window closed while the third of three demos' game runs: that run is ended, the two whose
+// runs had ended keep their figures in the record, and the generated files go with the window.
+TEST_F(EndToEnd, WindowClosedMidPassKeepsTheDemosWhoseRunsEnded) {
+    game.SetControl("[StandIn]\r\nRunTimeMs=0\r\n[StandIn:dm-rankin:flyby]\r\nRunTimeMs=60000\r\n");
+    Open({0, 3, 8}, {0, 2});
+    Click(ui::kIdRzButton2);
+    ASSERT_TRUE(sys::PumpMessagesUntil([this] { return game.RunRecord().size() == 3; }, 30000)) << Status();
+    PostMessageA(hwnd, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(sys::PumpMessagesUntil([this] { return !IsWindow(hwnd); }, 30000)) << Status();
+
+    EXPECT_TRUE(game.ProcessesLeft().empty()) << "the game run in progress was ended";
+    const nlohmann::json record =
+        nlohmann::json::parse(test::ReadBytes(game.Root() + "Benchmark\\Results\\result_14_35_07_.json"));
+    EXPECT_EQ(record["outcome"], "stopped");
+    ASSERT_EQ(record["runs"][0]["passes"].size(), 1u);
+    const auto& results = record["runs"][0]["passes"][0]["results"];
+    const std::vector<std::string> figures = game.RunValues("figure");
+    EXPECT_EQ(results[0]["figure"], figures[0]);
+    EXPECT_EQ(results[1]["figure"], figures[1]);
+    EXPECT_TRUE(results[2]["figure"].is_null());
+    EXPECT_EQ(results[2]["reason"], "the game run was interrupted");
+    EXPECT_FALSE(test::Exists(game.SystemDir() + kLaunchScriptName));
+    EXPECT_FALSE(test::Exists(game.StuffDir() + "MaxDetail.ini"));
+}
+
 TEST_F(EndToEnd, MissingStuffFolderStartsNothing) {
     Open({3}, {0});
     test::RemoveTree(game.StuffDir());
