@@ -255,7 +255,8 @@ void BenchmarkEngine::BatchEnded(unsigned long /*exitCode: a failed game run sho
     // The launcher lost hold of the batch and ended it: what the pass measured is kept, and
     // nothing more is started on a launcher that fails.
     if (const std::string failure = services_.launcher->RunFailure(); !failure.empty()) {
-        if (state_.LogsCleared) ReadPassResults();
+        // The lines after the run it ended were never reached.
+        if (state_.LogsCleared) ReadPassResults(true);
         StopBenchmark(failure);
         return;
     }

@@ -30,7 +30,9 @@ constexpr char kStillRunning[] = "the program started before is still running";
 constexpr ULONG_PTR kKeyJob = 1;
 constexpr ULONG_PTR kKeyProcessEnded = 2;
 constexpr ULONG_PTR kKeyStop = 3;
-constexpr ULONG_PTR kKeyChildEnded = 4;  // the overlapped pointer carries the child's process id
+// The overlapped pointer carries the ended child's serial: a process id may be taken again by the
+// next child before a late notice of the last one's end arrives.
+constexpr ULONG_PTR kKeyChildEnded = 4;
 
 // Exit code given to a child ended at the time limit (ERROR_TIMEOUT).
 constexpr UINT kEndedExitCode = 1460;
@@ -138,7 +140,7 @@ void CALLBACK ChildProcessEnded(void* param, BOOLEAN /*timedOut*/);
 // child's end does not hang on the job's message of it.
 class ChildWait {
 public:
-    ChildWait(const Watch& watch, DWORD pid) : watch_(watch), pid_(pid) {}
+    ChildWait(const Watch& watch, ULONG_PTR serial) : watch_(watch), serial_(serial) {}
     ~ChildWait() {
         if (wait_ != nullptr) UnregisterWaitEx(wait_, INVALID_HANDLE_VALUE);  // a callback running is waited for
     }
@@ -151,12 +153,12 @@ public:
     }
     void Post() const {
         watch_.calls->postQueuedCompletionStatus(watch_.port.get(), 0, kKeyChildEnded,
-                                                 reinterpret_cast<OVERLAPPED*>(static_cast<ULONG_PTR>(pid_)));
+                                                 reinterpret_cast<OVERLAPPED*>(serial_));
     }
 
 private:
     const Watch& watch_;
-    DWORD pid_;
+    ULONG_PTR serial_;
     HANDLE wait_ = nullptr;
 };
 
@@ -170,6 +172,8 @@ struct Member {
     DWORD firstSeen = 0;
     bool named = false;
     bool lineRead = true;  // a child's command line is read, or no longer to be looked for
+    ULONG_PTR serial = 0;   // this run's number for it, which no later process takes
+    std::uint64_t created = 0;  // its creation time, which tells it from a later holder of its id
     UniqueHandle handle;
     std::unique_ptr<ChildWait> wait;  // a child's own (after the handle: it goes first)
 };
@@ -239,7 +243,7 @@ public:
                 return;
             }
             if (key == kKeyChildEnded) {
-                ProcessExited(static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(overlapped)), false);
+                ChildEnded(reinterpret_cast<ULONG_PTR>(overlapped));
             } else if (key == kKeyJob) {
                 JobMessage(message, overlapped);
             }
@@ -267,7 +271,7 @@ private:
             if (!calls_.getQueuedCompletionStatus(w_.port.get(), &message, &key, &overlapped, 0)) return;
             if (key == kKeyStop) return;
             if (key == kKeyJob) JobMessage(message, overlapped);
-            if (key == kKeyChildEnded) ProcessExited(static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(overlapped)), false);
+            if (key == kKeyChildEnded) ChildEnded(reinterpret_cast<ULONG_PTR>(overlapped));
         }
     }
 
@@ -375,11 +379,15 @@ private:
     void Discover() {
         const ProcessTree tree = ProcessTree::Now(calls_);
         for (const auto& [pid, parent] : tree.parentOf) {
-            if (parent != w_.processId || pid == w_.processId || seen_.count(pid) != 0) continue;
+            if (parent != w_.processId || pid == w_.processId || members_.count(pid) != 0) continue;
             // Under Wine a process is nameless until it has loaded, and the console host Wine
             // starts for a console program from the batch looks like a line until named: it is
             // looked at again at the next poll.
             if (tree.NameOf(pid).empty()) continue;
+            // Only one still running: an ended process stays listed for a moment, the last
+            // child among them, already settled.
+            UniqueHandle process(calls_.openProcess(SYNCHRONIZE, FALSE, pid));
+            if (!process || WaitForSingleObject(process.get(), 0) != WAIT_TIMEOUT) continue;
             NewProcess(pid, &tree);
         }
     }
@@ -396,7 +404,16 @@ private:
 
     void NewProcess(DWORD pid, const ProcessTree* known = nullptr) {
         // Heard of twice (found among the batch's processes, then its message came): one child.
-        if (!seen_.insert(pid).second) return;
+        // Its start message always comes before any notice of its end, so it is still a member.
+        if (members_.count(pid) != 0) return;
+        UniqueHandle handle(calls_.openProcess(
+            PROCESS_TERMINATE | PROCESS_QUERY_INFORMATION | PROCESS_VM_READ | SYNCHRONIZE, FALSE, pid));
+        const std::uint64_t created = CreationTimeOf(handle.get());
+        // Found among the batch's processes once it had been settled (still listed for a moment).
+        if (const auto ended = endedCreated_.find(pid); ended != endedCreated_.end() && created != 0 &&
+                                                      ended->second == created) {
+            return;
+        }
         const ProcessTree tree = known != nullptr ? *known : ProcessTree::Now(calls_);
         const auto parent = tree.parentOf.find(pid);
         const std::string name = tree.NameOf(pid);
@@ -419,12 +436,13 @@ private:
             if (owner == members_.end()) return;  // the batch's own helpers
             member.place = owner->second.place;
         }
-        member.handle.reset(calls_.openProcess(
-            PROCESS_TERMINATE | PROCESS_QUERY_INFORMATION | PROCESS_VM_READ | SYNCHRONIZE, FALSE, pid));
+        member.handle = std::move(handle);
+        member.created = created;
+        member.serial = ++lastSerial_;
         if (direct && member.handle) {
             member.lineRead = false;
             ReadCommandLine(member, member.firstSeen);
-            auto wait = std::make_unique<ChildWait>(w_, pid);
+            auto wait = std::make_unique<ChildWait>(w_, member.serial);
             if (wait->Register(member.handle.get())) member.wait = std::move(wait);
         }
         Member& stored = members_[pid] = std::move(member);
@@ -440,6 +458,21 @@ private:
         EnumWindows(CloseWindowOf, static_cast<LPARAM>(handler));
     }
 
+    static std::uint64_t CreationTimeOf(HANDLE process) {
+        FILETIME created{}, exited{}, kernel{}, user{};
+        if (process == nullptr || !GetProcessTimes(process, &created, &exited, &kernel, &user)) return 0;
+        return (static_cast<std::uint64_t>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+    }
+
+    // A child's own wait saw it end.
+    void ChildEnded(ULONG_PTR serial) {
+        for (const auto& [pid, member] : members_) {
+            if (member.serial != serial) continue;
+            ProcessExited(pid, false);
+            return;
+        }
+    }
+
     void ProcessExited(DWORD pid, bool abnormal) {
         const auto found = members_.find(pid);
         if (found == members_.end()) return;
@@ -447,6 +480,7 @@ private:
         DWORD code = 0;
         const bool known = found->second.handle && calls_.getExitCodeProcess(found->second.handle.get(), &code) &&
                            code != STILL_ACTIVE;
+        if (found->second.created != 0) endedCreated_[pid] = found->second.created;
         members_.erase(found);
 
         for (auto it = crashes_.begin(); it != crashes_.end(); ++it) {
@@ -536,7 +570,8 @@ private:
     std::map<DWORD, Member> members_;
     std::vector<Crash> crashes_;
     std::set<std::size_t> endedByUs_;  // places whose exit code is ours, not the child's
-    std::set<DWORD> seen_;             // every process of the run heard of
+    std::map<DWORD, std::uint64_t> endedCreated_;  // the creation time of each settled member, by id
+    ULONG_PTR lastSerial_ = 0;
 };
 
 DWORD WINAPI WatchRun(void* param) {
