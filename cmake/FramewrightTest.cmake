@@ -12,7 +12,7 @@
 include(GoogleTest)
 
 function(add_framewright_test name)
-  cmake_parse_arguments(T "GUI;ISOLATED_PREFIX" "TIMEOUT;PREFIX_SETUP" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI;ISOLATED_PREFIX;SERIAL" "TIMEOUT;PREFIX_SETUP" "SOURCES;LIBS" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
@@ -26,6 +26,10 @@ function(add_framewright_test name)
     # Window tests share one X display, and with it the active window and the keyboard focus:
     # they take turns, while other tests still run beside them.
     set(extra RESOURCE_LOCK x_display)
+  endif()
+  if(T_SERIAL)
+    # It keeps every processor busy on purpose: nothing else runs beside it.
+    list(APPEND extra RUN_SERIAL TRUE)
   endif()
   if(T_ISOLATED_PREFIX AND CMAKE_CROSSCOMPILING)
     set(setup "")

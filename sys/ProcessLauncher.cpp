@@ -151,18 +151,29 @@ public:
         return watch_.calls->registerWaitForSingleObject(&wait_, process, ChildProcessEnded, this, INFINITE,
                                                          WT_EXECUTEONLYONCE) != FALSE;
     }
-    void Post() const {
+    // The watched file's size is noted at once: the watcher may hear of the end only after the
+    // next child has begun to write.
+    void Post() {
+        sizeAtEnd_ = SizeOf(watch_.watchedFile);
+        InterlockedExchange(&sized_, 1);
         watch_.calls->postQueuedCompletionStatus(watch_.port.get(), 0, kKeyChildEnded,
                                                  reinterpret_cast<OVERLAPPED*>(serial_));
+    }
+    // The size noted at the child's end; none while its end has not been seen here.
+    std::optional<std::uint64_t> SizeAtEnd() const {
+        if (InterlockedCompareExchange(&sized_, 0, 0) == 0) return std::nullopt;
+        return sizeAtEnd_;
     }
 
 private:
     const Watch& watch_;
     ULONG_PTR serial_;
     HANDLE wait_ = nullptr;
+    std::uint64_t sizeAtEnd_ = 0;
+    mutable volatile LONG sized_ = 0;
 };
 
-void CALLBACK ChildProcessEnded(void* param, BOOLEAN /*timedOut*/) { static_cast<const ChildWait*>(param)->Post(); }
+void CALLBACK ChildProcessEnded(void* param, BOOLEAN /*timedOut*/) { static_cast<ChildWait*>(param)->Post(); }
 
 // A process of the run below the batch, known by the child (its place) it belongs to. Its
 // handle keeps its exit code readable and lets it be ended without a second look-up.
@@ -481,6 +492,8 @@ private:
         const bool known = found->second.handle && calls_.getExitCodeProcess(found->second.handle.get(), &code) &&
                            code != STILL_ACTIVE;
         if (found->second.created != 0) endedCreated_[pid] = found->second.created;
+        const std::optional<std::uint64_t> sizeAtEnd =
+            found->second.wait ? found->second.wait->SizeAtEnd() : std::optional<std::uint64_t>();
         members_.erase(found);
 
         for (auto it = crashes_.begin(); it != crashes_.end(); ++it) {
@@ -498,7 +511,9 @@ private:
             if (known && !child.exitCode && endedByUs_.count(it->place) == 0) child.exitCode = code;
             if (abnormal || (known && IsExceptionCode(code))) child.crashed = true;
             if (known) NoteEndedEarly(child, code);
-            child.fileSizeAtEnd = w_.sizeBetweenChildren = SizeOf(w_.watchedFile);
+            // Never past what is there now: a log removed meanwhile starts again.
+            const std::uint64_t now = SizeOf(w_.watchedFile);
+            child.fileSizeAtEnd = w_.sizeBetweenChildren = sizeAtEnd ? std::min(*sizeAtEnd, now) : now;
             const std::size_t place = it->place;
             alive_.erase(it);
             Settled(place);

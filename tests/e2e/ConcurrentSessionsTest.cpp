@@ -156,7 +156,7 @@ const Meeting kMeetings[] = {
              ASSERT_EQ(t.services.messageBox.texts.size(), 1u);
              EXPECT_EQ(t.services.messageBox.texts[0].rfind(t.HeldBy("framewright.com"), 0), 0u);
              EXPECT_FALSE(t.Covered()) << "the window is usable at once";
-             ASSERT_TRUE(t.WaitForProgram(*run));
+             ASSERT_TRUE(t.WaitForProgram(*run)) << run->Wait().err;
              EXPECT_EQ(run->Wait().exitCode, 0u);
              EXPECT_EQ(t.game.RunValues("res"), (std::vector<std::string>{"1600x1200", "1600x1200"}));
          }},
@@ -177,7 +177,7 @@ const Meeting kMeetings[] = {
              auto run = t.StartRunVerb("1600x1200");
              ASSERT_TRUE(t.WaitForGameRuns(2));  // the first run's block is in the log
              t.Open({3}, {0});  // its start-up clears no log of the running benchmark
-             ASSERT_TRUE(t.WaitForProgram(*run));
+             ASSERT_TRUE(t.WaitForProgram(*run)) << run->Wait().err;
              const test::Finished f = run->Wait();
              EXPECT_EQ(f.exitCode, 0u) << "every demo has its figure\n" << f.out;
          }},
@@ -187,7 +187,7 @@ const Meeting kMeetings[] = {
              auto run = t.StartRunVerb("1600x1200");
              ASSERT_TRUE(t.WaitForGameRuns(1));
              t.CloseWindow();  // its close removes none of the running benchmark's files
-             ASSERT_TRUE(t.WaitForProgram(*run));
+             ASSERT_TRUE(t.WaitForProgram(*run)) << run->Wait().err;
              EXPECT_EQ(run->Wait().exitCode, 0u);
              EXPECT_EQ(t.game.RunValues("res"), (std::vector<std::string>{"1600x1200", "1600x1200"}));
          }},
