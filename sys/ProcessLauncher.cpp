@@ -136,19 +136,40 @@ constexpr std::size_t kNoChild = static_cast<std::size_t>(-1);
 
 void CALLBACK ChildProcessEnded(void* param, BOOLEAN /*timedOut*/);
 
+class ChildWait;
+// Every child's wait of the process, by serial. The thread pool is handed the serial, not the
+// wait: a callback that comes after its wait has gone finds nothing and does nothing.
+struct ChildWaits {
+    CriticalSection lock;
+    std::map<ULONG_PTR, ChildWait*> bySerial;
+};
+ChildWaits& AllChildWaits() {
+    static ChildWaits waits;
+    return waits;
+}
+volatile LONG lastChildSerial = 0;
+
 // The thread pool's wait for a child's own end, which tells the watcher through its port: the
 // child's end does not hang on the job's message of it.
 class ChildWait {
 public:
-    ChildWait(const Watch& watch, ULONG_PTR serial) : watch_(watch), serial_(serial) {}
+    ChildWait(const Watch& watch, ULONG_PTR serial) : watch_(watch), serial_(serial) {
+        ScopedLock hold(AllChildWaits().lock);
+        AllChildWaits().bySerial[serial_] = this;
+    }
     ~ChildWait() {
+        {
+            ScopedLock hold(AllChildWaits().lock);
+            AllChildWaits().bySerial.erase(serial_);
+        }
         if (wait_ != nullptr) UnregisterWaitEx(wait_, INVALID_HANDLE_VALUE);  // a callback running is waited for
     }
     ChildWait(const ChildWait&) = delete;
     ChildWait& operator=(const ChildWait&) = delete;
 
     bool Register(HANDLE process) {
-        return watch_.calls->registerWaitForSingleObject(&wait_, process, ChildProcessEnded, this, INFINITE,
+        return watch_.calls->registerWaitForSingleObject(&wait_, process, ChildProcessEnded,
+                                                         reinterpret_cast<void*>(serial_), INFINITE,
                                                          WT_EXECUTEONLYONCE) != FALSE;
     }
     // The watched file's size is noted at once: the watcher may hear of the end only after the
@@ -173,7 +194,11 @@ private:
     mutable volatile LONG sized_ = 0;
 };
 
-void CALLBACK ChildProcessEnded(void* param, BOOLEAN /*timedOut*/) { static_cast<ChildWait*>(param)->Post(); }
+void CALLBACK ChildProcessEnded(void* param, BOOLEAN /*timedOut*/) {
+    ScopedLock hold(AllChildWaits().lock);
+    const auto found = AllChildWaits().bySerial.find(reinterpret_cast<ULONG_PTR>(param));
+    if (found != AllChildWaits().bySerial.end()) found->second->Post();
+}
 
 // A process of the run below the batch, known by the child (its place) it belongs to. Its
 // handle keeps its exit code readable and lets it be ended without a second look-up.
@@ -449,7 +474,7 @@ private:
         }
         member.handle = std::move(handle);
         member.created = created;
-        member.serial = ++lastSerial_;
+        member.serial = static_cast<ULONG_PTR>(InterlockedIncrement(&lastChildSerial));
         if (direct && member.handle) {
             member.lineRead = false;
             ReadCommandLine(member, member.firstSeen);
@@ -586,7 +611,6 @@ private:
     std::vector<Crash> crashes_;
     std::set<std::size_t> endedByUs_;  // places whose exit code is ours, not the child's
     std::map<DWORD, std::uint64_t> endedCreated_;  // the creation time of each settled member, by id
-    ULONG_PTR lastSerial_ = 0;
 };
 
 DWORD WINAPI WatchRun(void* param) {
