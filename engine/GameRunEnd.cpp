@@ -2,6 +2,7 @@
 // can show it and the progress long before the pass ends. The pass's end still reads the whole
 // pass for the report and the record.
 #include "engine/BenchmarkEngine.h"
+#include "engine/GameRuns.h"
 
 #include <algorithm>
 
@@ -26,7 +27,8 @@ void BenchmarkEngine::GameRunEnded(std::size_t index, const sys::ProcessLauncher
     end.runsPerPass = static_cast<std::size_t>(state_.DemoCount);
     end.secondsSinceStart = state_.StartTime ? sys::SecondsBetween(*state_.StartTime, services_.clock->Now()) : 0;
 
-    const DemoTicks demo = DemosOfRuns({index}, plan_.demos);
+    // The line it ran, known by what it was asked to run where that could be read.
+    const DemoTicks demo = DemosOfRuns({LineOfRun(child, scriptLines_).value_or(index)}, plan_.demos);
     for (size_t i = 0; i < kDemoCount; ++i) {
         if (demo[i]) end.demo = i;
     }

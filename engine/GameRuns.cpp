@@ -55,6 +55,14 @@ std::vector<std::optional<std::size_t>> RunOfEachLine(const std::vector<sys::Pro
     return runOf;
 }
 
+std::optional<std::size_t> LineOfRun(const sys::ProcessLauncher::Child& run, const sys::TextLines& script) {
+    if (run.commandLine.empty()) return std::nullopt;
+    for (size_t line = 0; line < script.Count(); ++line) {
+        if (Ran(run.commandLine, MarkOf(script[line]))) return line;
+    }
+    return std::nullopt;
+}
+
 bool NeverRan(const sys::ProcessLauncher::Child& run) {
     if (!run.exitCode) return false;
     switch (*run.exitCode) {

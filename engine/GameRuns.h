@@ -20,6 +20,10 @@ namespace fw {
 std::vector<std::optional<std::size_t>> RunOfEachLine(const std::vector<sys::ProcessLauncher::Child>& runs,
                                                       const sys::TextLines& script);
 
+// The line of `script` that `run` ran, by its command line; none when that could not be read or
+// names no line.
+std::optional<std::size_t> LineOfRun(const sys::ProcessLauncher::Child& run, const sys::TextLines& script);
+
 // The run's program was created but never ran: the system could not load it (a DLL or an entry
 // point missing, a broken image), and ended it with the code that says so.
 bool NeverRan(const sys::ProcessLauncher::Child& run);
