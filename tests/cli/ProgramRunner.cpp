@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include "support/TestSupport.h"
 #include "sys/Files.h"
@@ -66,6 +67,15 @@ Finished StartedProgram::Wait() {
 
 void StartedProgram::Kill() {
     if (process_ == nullptr) return;
+    const DWORD self = GetProcessId(process_);
+    sys::UniqueHandle snap(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snap.get(), &entry); more; more = Process32Next(snap.get(), &entry)) {
+        if (entry.th32ParentProcessID != self) continue;
+        sys::UniqueHandle child(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, entry.th32ProcessID));
+        if (child) TerminateProcess(child.get(), 1);
+    }
     TerminateProcess(process_, 1);
     WaitForSingleObject(process_, 5000);
     CloseHandle(process_);

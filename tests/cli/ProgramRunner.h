@@ -37,7 +37,8 @@ public:
     bool Started() const { return process_ != nullptr; }
     bool Ended() const;
     Finished Wait();
-    // Ends it at once, as Task Manager would, without its own clean-up.
+    // Ends it at once, as Task Manager would, without its own clean-up; with it the programs it
+    // started itself (framewright.com's framewright.exe).
     void Kill();
 
 private:

@@ -140,7 +140,7 @@ const Meeting kMeetings[] = {
              ASSERT_TRUE(t.WaitForGameRuns(1));
              const test::Finished second = t.RunVerb("640x480");
              EXPECT_EQ(second.exitCode, 3u);
-             EXPECT_EQ(second.err.rfind(t.HeldBy("framewright.com"), 0), 0u) << second.err;
+             EXPECT_EQ(second.err.rfind(t.HeldBy("framewright.exe"), 0), 0u) << second.err;
              const test::Finished f = first->Wait();
              EXPECT_EQ(f.exitCode, 0u) << f.out << f.err;
              EXPECT_EQ(t.game.RunValues("res"), (std::vector<std::string>{"1600x1200", "1600x1200"}));
@@ -154,7 +154,7 @@ const Meeting kMeetings[] = {
              test::Pump();
              EXPECT_TRUE(sys::PumpMessagesUntil([&] { return !t.services.messageBox.texts.empty(); }, 5000));
              ASSERT_EQ(t.services.messageBox.texts.size(), 1u);
-             EXPECT_EQ(t.services.messageBox.texts[0].rfind(t.HeldBy("framewright.com"), 0), 0u);
+             EXPECT_EQ(t.services.messageBox.texts[0].rfind(t.HeldBy("framewright.exe"), 0), 0u);
              EXPECT_FALSE(t.Covered()) << "the window is usable at once";
              ASSERT_TRUE(t.WaitForProgram(*run)) << run->Wait().err;
              EXPECT_EQ(run->Wait().exitCode, 0u);
