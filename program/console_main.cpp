@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "sys/ConsoleParent.h"
+#include "sys/ProgramName.h"
 
 // Written against the system's functions alone: the C++ library would make this small program
 // several times its size.
@@ -108,19 +109,6 @@ wchar_t* WindowProgramPath() {
     return Openable(path);
 }
 
-// The command line after the program's name, as the system splits off that name: up to the
-// closing quote when it begins with one, else up to the first blank.
-const wchar_t* Arguments(const wchar_t* line) {
-    if (*line == L'"') {
-        ++line;
-        while (*line != L'\0' && *line != L'"') ++line;
-        if (*line == L'"') ++line;
-    } else {
-        while (*line != L'\0' && *line != L' ' && *line != L'\t') ++line;
-    }
-    return line;
-}
-
 HANDLE StandardHandle(DWORD which) {
     HANDLE h = GetStdHandle(which);
     // Redirections the parent gave without inheritance still go on to the child.
@@ -141,7 +129,7 @@ int main() {
                   L" is missing. framewright.com only starts framewright.exe, which must be in the same folder.", 0);
         return static_cast<int>(kExitNotStarted);
     }
-    const wchar_t* arguments = Arguments(GetCommandLineW());
+    const wchar_t* arguments = fw::sys::AfterProgramName(GetCommandLineW());
     wchar_t* line = NewText(static_cast<size_t>(lstrlenW(program) + lstrlenW(arguments) + 3));
     if (line == nullptr) return static_cast<int>(kExitNotStarted);
     lstrcatW(line, L"\"");

@@ -4,6 +4,7 @@
 #include <shellapi.h>
 
 #include "sys/Paths.h"
+#include "sys/ProgramName.h"
 
 namespace fw::sys {
 
@@ -12,13 +13,7 @@ namespace {
 // What follows the program's name (quoted or not) holds more than blanks.
 bool HasArguments(const wchar_t* line) {
     if (line == nullptr) return false;
-    if (*line == L'"') {
-        ++line;
-        while (*line != L'\0' && *line != L'"') ++line;
-        if (*line == L'"') ++line;
-    } else {
-        while (*line != L'\0' && *line != L' ' && *line != L'\t') ++line;
-    }
+    line = AfterProgramName(line);
     while (*line == L' ' || *line == L'\t') ++line;
     return *line != L'\0';
 }

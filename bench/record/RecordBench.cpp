@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchClock.h"
 #include "app/Unit1.h"
 #include "cli/CompareCommand.h"
 #include "engine/PassChain.h"
@@ -46,13 +47,6 @@
 namespace {
 
 constexpr int kRounds = 20;
-
-double NowMs() {
-    LARGE_INTEGER f, c;
-    QueryPerformanceFrequency(&f);
-    QueryPerformanceCounter(&c);
-    return static_cast<double>(c.QuadPart) * 1000.0 / static_cast<double>(f.QuadPart);
-}
 
 void Print(const char* what, std::vector<double> ms, const char* goal) {
     std::sort(ms.begin(), ms.end());

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchClock.h"
 #include "cli/ShareCommand.h"
 #include "game/Demos.h"
 #include "game/Resolutions.h"
@@ -21,13 +22,6 @@
 namespace {
 
 constexpr int kRounds = 20;
-
-double NowMs() {
-    LARGE_INTEGER f, c;
-    QueryPerformanceFrequency(&f);
-    QueryPerformanceCounter(&c);
-    return static_cast<double>(c.QuadPart) * 1000.0 / static_cast<double>(f.QuadPart);
-}
 
 fw::record::RunRecord MadeRecord(int k) {
     fw::record::RunRecord r;

@@ -30,18 +30,6 @@ struct Folder {
     std::string utf8;
 };
 
-std::wstring Repeated(const std::wstring& part, int times) {
-    std::wstring out;
-    for (int i = 0; i < times; ++i) out += part;
-    return out;
-}
-
-std::string Repeated(const std::string& part, int times) {
-    std::string out;
-    for (int i = 0; i < times; ++i) out += part;
-    return out;
-}
-
 const std::vector<Folder>& Folders() {
     // The long one leaves the game's longest file (Benchmark\Stuff\MaxDetailUser.ini below
     // "UT2004 Demo\") a few characters short of the limit in its long form.
@@ -50,8 +38,8 @@ const std::vector<Folder>& Folders() {
         {"Greek", L"Γιώργος\\", u8"Γιώργος\\"},
         {"Japanese", L"ゲーム\\", u8"ゲーム\\"},
         {"emoji", L"Spiele \U0001F3AE\\", u8"Spiele \U0001F3AE\\"},
-        {"long", Repeated(L"Очень длинное имя папки для проверки путей у преде\\", 4),
-         Repeated(u8"Очень длинное имя папки для проверки путей у преде\\", 4)},
+        {"long", test::Repeated(L"Очень длинное имя папки для проверки путей у преде\\", 4),
+         test::Repeated(u8"Очень длинное имя папки для проверки путей у преде\\", 4)},
     };
     return folders;
 }

@@ -59,6 +59,18 @@ std::vector<std::string> NamesIn(const std::string& folder, const std::string& p
     return names;
 }
 
+std::wstring Repeated(const std::wstring& part, int times) {
+    std::wstring out;
+    for (int i = 0; i < times; ++i) out += part;
+    return out;
+}
+
+std::string Repeated(const std::string& part, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += part;
+    return out;
+}
+
 std::string CrLfAsLf(std::string text) {
     for (size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos;) text.erase(at, 1);
     return text;

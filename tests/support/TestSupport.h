@@ -48,6 +48,9 @@ std::string DataFile(const std::string& name);
 std::string ReadBytes(const std::string& path);  // empty when missing
 // The programs end their lines with CR LF; tests that read lines take them as LF.
 std::string CrLfAsLf(std::string text);
+// `part` written `times` times over: long names and paths for the tests.
+std::string Repeated(const std::string& part, int times);
+std::wstring Repeated(const std::wstring& part, int times);
 void WriteBytes(const std::string& path, const std::string& bytes);
 void MakeDirs(const std::string& path);  // creates every missing folder of the path
 void RemoveTree(const std::string& path);

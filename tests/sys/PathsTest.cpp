@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/TestSupport.h"
 #include "sys/FileSearch.h"
 #include "sys/Files.h"
 #include "sys/FolderFiles.h"
@@ -40,18 +41,6 @@ struct Name {
     std::string utf8;
 };
 
-std::wstring Repeated(const std::wstring& part, int times) {
-    std::wstring out;
-    for (int i = 0; i < times; ++i) out += part;
-    return out;
-}
-
-std::string Repeated(const std::string& part, int times) {
-    std::string out;
-    for (int i = 0; i < times; ++i) out += part;
-    return out;
-}
-
 // Names the Western code page cannot write; the last makes the file's path 250 characters long.
 std::vector<Name> Names() {
     std::vector<Name> names = {
@@ -63,11 +52,11 @@ std::vector<Name> Names() {
     // Names of 50 letters (each of 100 bytes in the Linux file system below Wine).
     const size_t fixed = WideBase().size() + std::wstring(L"\\Sub Folder\\a.txt").size();
     const int times = static_cast<int>((250 - fixed) / 51);
-    Name longName{"long", Repeated(L"Очень длинное имя папки для проверки путей у преде\\", times),
-                  Repeated(u8"Очень длинное имя папки для проверки путей у преде\\", times)};
+    Name longName{"long", test::Repeated(L"Очень длинное имя папки для проверки путей у преде\\", times),
+                  test::Repeated(u8"Очень длинное имя папки для проверки путей у преде\\", times)};
     const size_t rest = 250 - fixed - times * 51;
     longName.wide += std::wstring(rest, L'ж');
-    longName.utf8 += Repeated(u8"ж", static_cast<int>(rest));
+    longName.utf8 += test::Repeated(u8"ж", static_cast<int>(rest));
     names.push_back(longName);
     return names;
 }
