@@ -66,12 +66,7 @@ std::string MissingPath(const BenchmarkPlan& plan, const std::string& figuresPat
 // a report would have taken. Empty when every name is taken.
 std::string RecordStem(const SeriesResult& series, const BenchmarkPlan& plan, const std::string& exeFolder) {
     if (!series.reports.empty()) return series.reports.front();
-    for (const std::string& folder : ReportFolders(ChosenReportFolder(plan.resultsFolder, plan.gameDir),
-                                                   plan.gameDir + kResultsSubdir, exeFolder, sys::TempFolder())) {
-        const std::string path = UnusedReportPath(folder, series.startTimeText);
-        if (!path.empty()) return path;
-    }
-    return std::string();
+    return ReportPlaceFor(plan.resultsFolder, plan.gameDir, exeFolder, series.startTimeText).FirstUnusedPath();
 }
 
 // The record of every run, as JSON and CSV, and the summary table; false when it could not be

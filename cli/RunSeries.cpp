@@ -158,7 +158,7 @@ SeriesResult RunSeries(const BenchmarkPlan& plan, const RunOptions& options, Ser
         listener.runNumber = run;
         listener.progress.Start(plan);
         engine.Start(plan);
-        if (run == 1) result.startTimeText = engine.State().StartTimeText;
+        if (run == 1) result.startTimeText = engine.StartTimeText();
         if (!WaitForEnd(engine, interrupt)) {
             engine.Interrupt(kInterruptedText);
             result.runs.push_back(engine.LastBenchmark());

@@ -74,17 +74,14 @@ BenchmarkEngine::BenchmarkEngine(EngineServices services, BenchmarkListener& lis
 
 void BenchmarkEngine::TakePlan(const BenchmarkPlan& plan) {
     plan_ = plan;
-    const GameFolders folders = FoldersOfGame(plan.gameDir);
-    state_.GameDir = folders.root;
-    state_.SystemDir = folders.system;
-    state_.StuffDir = folders.stuff;
+    state_.game = FoldersOfGame(plan.gameDir);
 }
 
 void BenchmarkEngine::StampStart() {
     sys::Clock& clock = *services_.clock;
     state_.StartTime = clock.Now();
     const std::string timeText = clock.LongTimeText(*state_.StartTime);
-    state_.StartStamp = clock.ShortDateText(*state_.StartTime) + " " + timeText;
+    startStamp_ = clock.ShortDateText(*state_.StartTime) + " " + timeText;
     state_.StartTimeText = ReportTimeText(timeText);
 }
 
@@ -106,19 +103,17 @@ void BenchmarkEngine::NoteChoices() {
     c.botCount = plan_.botCount;
     c.demos = plan_.demos;
     c.resolutions = plan_.resolutions;
-    NoteMachineFacts(lastBenchmark_, state_.GameDir, state_.SystemDir);
+    NoteMachineFacts(lastBenchmark_, state_.game.root, state_.game.system);
 }
 
 void BenchmarkEngine::ResetRun() {
-    state_.CancelRequested = false;
     state_.ResolutionCount = 0;
     state_.DemoCount = 0;
     state_.PassesDone = 0;
-    state_.SetupFailed = false;
 
     lastBenchmark_ = record::Benchmark{};
     lastBenchmark_.started = *state_.StartTime;
-    startedPass_.reset();
+    lastBenchmark_.startStamp = startStamp_;
     passesStarted_ = 0;
     passLogOffset_ = 0;
     runsEnded_ = 0;
@@ -126,29 +121,27 @@ void BenchmarkEngine::ResetRun() {
     demosNotStarted_ = 0;
     logKept_ = false;
     logUnread_ = false;
-    reportStarted_ = false;
     reportPath_.clear();
     status_.clear();
-    benchmarkNotes_.clear();
 }
 
 std::string BenchmarkEngine::ProvideGameFiles() {
     // The tool creates none of the game's folders; a start without them could only fail later.
     // The game is an 8-bit program: a folder it cannot name would leave it without its files.
-    if (sys::IsLossySpelling(state_.GameDir)) return NoShortNameText(state_.GameDir);
-    for (const std::string* folder : {&state_.SystemDir, &state_.StuffDir}) {
+    if (sys::IsLossySpelling(state_.game.root)) return NoShortNameText(state_.game.root);
+    for (const std::string* folder : {&state_.game.system, &state_.game.stuff}) {
         if (!sys::DirectoryExists(*folder)) return MissingFolderText(*folder);
     }
-    const std::string program = state_.SystemDir + kGameProgramName;
+    const std::string program = state_.game.system + kGameProgramName;
     if (sys::IsTooLong(program)) return ProgramTooLongText(program);
     if (!sys::FileExists(program)) return MissingProgramText(program);
 
-    const std::string script = state_.SystemDir + kLaunchScriptName;
+    const std::string script = state_.game.system + kLaunchScriptName;
     if (sys::FileExists(script)) {
         if (sys::Status s = sys::RemoveFile(script); !s) return StoppedText(s.message());
     }
     for (auto [file, text] : {std::pair{kBotmatchExecFile, kBotmatchExecText}, std::pair{kFlybyExecFile, kFlybyExecText}}) {
-        if (sys::Status s = ProvideExecScript(ExecScriptPath(state_.StuffDir, file), text); !s) {
+        if (sys::Status s = ProvideExecScript(ExecScriptPath(state_.game.stuff, file), text); !s) {
             return StoppedText(s.message());
         }
     }
@@ -157,12 +150,12 @@ std::string BenchmarkEngine::ProvideGameFiles() {
 
 bool BenchmarkEngine::HoldGame() {
     refusedAsHeld_ = false;
-    if (hold_ && heldGameDir_ == state_.GameDir) return true;
+    if (hold_ && heldGameDir_ == state_.game.root) return true;
     ReleaseGame();
-    GameHoldAttempt attempt = TakeGameHold(state_.GameDir, *services_.clock);
+    GameHoldAttempt attempt = TakeGameHold(state_.game.root, *services_.clock);
     if (attempt.hold) {
         hold_ = std::move(attempt.hold);
-        heldGameDir_ = state_.GameDir;
+        heldGameDir_ = state_.game.root;
         return true;
     }
     // A hold that cannot be made for another reason (no System folder, a folder that cannot be
@@ -182,13 +175,13 @@ void BenchmarkEngine::ReleaseGame() {
 }
 
 void BenchmarkEngine::Start(const BenchmarkPlan& plan) {
-    running_ = true;
+    phase_ = Phase::Starting;
     TakePlan(plan);
     StampStart();
     ResetRun();
     if (!HoldGame()) return;
 
-    ClearGameLogs();
+    ClearGameLogs(state_.game.root);
     CountSelections();
     if (state_.DemoCount == 0 || state_.ResolutionCount == 0) {
         EndSetup("no demo or no resolution is ticked.");
@@ -199,10 +192,9 @@ void BenchmarkEngine::Start(const BenchmarkPlan& plan) {
         return;
     }
 
-    PrepareConfigurationSet();
+    const bool configured = PrepareConfigurationSet();
     NoteChoices();
     services_.pause(kPauseAfterSetup);
-    StartReport();
 
     if (!plan_.customDemoPath.empty() && !sys::FileExists(plan_.customDemoPath)) {
         plan_.customDemoTicked = false;
@@ -210,7 +202,7 @@ void BenchmarkEngine::Start(const BenchmarkPlan& plan) {
         listener_.CustomDemoMissing();
     }
 
-    if (state_.SetupFailed) {
+    if (!configured) {
         EndSetup("the configuration could not be prepared; the message said why.");
         return;
     }
@@ -218,8 +210,9 @@ void BenchmarkEngine::Start(const BenchmarkPlan& plan) {
     gameRunLimitSeconds_ = plan_.demoSecondsLimit;
     services_.launcher->SetChildTimeLimit(gameRunLimitSeconds_ * 1000ull);
     // What each game run adds to the log is told apart by the log's size at its start and end.
-    services_.launcher->SetWatchedFile(state_.GameDir + kFrameRateLogName);
-    reportStarted_ = true;
+    services_.launcher->SetWatchedFile(state_.game.root + kFrameRateLogName);
+    // The report is begun: a stop from here on still finishes it. A Cancel made meanwhile stays.
+    if (phase_ == Phase::Starting) phase_ = Phase::Passes;
     StartPassFrom(0);
 }
 

@@ -1,6 +1,6 @@
 // Each game run's end, as it happens: its figure from its own part of the log, so that a driver
 // can show it and the progress long before the pass ends. The pass's end still reads the whole
-// pass for the report and the record.
+// pass for the record.
 #include "engine/BenchmarkEngine.h"
 #include "engine/GameRuns.h"
 
@@ -18,9 +18,9 @@ constexpr std::uint64_t kMaxRunLogBytes = 1 << 20;
 }  // namespace
 
 void BenchmarkEngine::GameRunEnded(std::size_t index, const sys::ProcessLauncher::Child& child) {
-    if (letGo_ || !running_ || !startedPass_) return;
+    if (!InPasses() || !lastBenchmark_.running) return;
     GameRunEnd end;
-    end.resolution = startedPass_->resolution;
+    end.resolution = lastBenchmark_.running->resolution;
     end.pass = passesStarted_;
     end.passes = state_.ResolutionCount;
     end.run = index;
@@ -37,12 +37,11 @@ void BenchmarkEngine::GameRunEnded(std::size_t index, const sys::ProcessLauncher
         std::string bytes;
         const std::uint64_t size = child.fileSizeAtEnd - child.fileSizeAtStart;
         if (size <= kMaxRunLogBytes &&
-            sys::ReadFileFrom(state_.GameDir + kFrameRateLogName, child.fileSizeAtStart, kMaxRunLogBytes, bytes)) {
+            sys::ReadFileFrom(state_.game.root + kFrameRateLogName, child.fileSizeAtStart, kMaxRunLogBytes, bytes)) {
             if (bytes.size() > size) bytes.resize(static_cast<size_t>(size));
             sys::TextLines lines;
             lines.SetText(bytes);
-            sys::TextLines scratch;
-            const std::vector<record::DemoResult> found = AppendPassResults(lines, demo, KnownMissing{}, scratch);
+            const std::vector<record::DemoResult> found = ReadDemoResults(lines, demo, KnownMissing{});
             if (!found.empty()) {
                 end.figure = found.front().figure;
                 end.rates = found.front().rates;

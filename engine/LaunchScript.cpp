@@ -44,16 +44,26 @@ sys::TextLines LaunchScriptLines(const LaunchScriptInputs& in) {
     return lines;
 }
 
-sys::Status BenchmarkEngine::WriteLaunchScript() {
+LaunchScriptInputs LaunchScriptInputsOf(const BenchmarkPlan& plan, const std::string& iniArg,
+                                        const std::string& userIniArg) {
     LaunchScriptInputs in;
-    in.demoTicked = plan_.demos;
-    in.customDemoPath = plan_.customDemoPath;
-    in.customDemoTicked = plan_.customDemoTicked;
-    in.botCount = plan_.botCount;
-    in.iniArg = state_.IniArg;
-    in.userIniArg = state_.UserIniArg;
-    scriptLines_ = LaunchScriptLines(in);
-    return scriptLines_.SaveToFile(state_.SystemDir + kLaunchScriptName);
+    in.demoTicked = plan.demos;
+    in.customDemoPath = plan.customDemoPath;
+    in.customDemoTicked = plan.customDemoTicked;
+    in.botCount = plan.botCount;
+    in.iniArg = iniArg;
+    in.userIniArg = userIniArg;
+    return in;
+}
+
+sys::Status WriteLaunchScript(const std::string& systemDir, const LaunchScriptInputs& in, sys::TextLines& lines) {
+    lines = LaunchScriptLines(in);
+    return lines.SaveToFile(systemDir + kLaunchScriptName);
+}
+
+sys::Status BenchmarkEngine::WriteLaunchScript() {
+    return fw::WriteLaunchScript(state_.game.system, LaunchScriptInputsOf(plan_, state_.IniArg, state_.UserIniArg),
+                                 scriptLines_);
 }
 
 }  // namespace fw

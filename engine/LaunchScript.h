@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "engine/BenchmarkPlan.h"
 #include "game/Demos.h"
+#include "sys/Status.h"
 #include "sys/TextLines.h"
 
 namespace fw {
@@ -20,5 +22,11 @@ struct LaunchScriptInputs {
 
 // The script's lines, in run order.
 sys::TextLines LaunchScriptLines(const LaunchScriptInputs& in);
+
+// The script of the plan's demos, with the chosen configuration set's arguments.
+LaunchScriptInputs LaunchScriptInputsOf(const BenchmarkPlan& plan, const std::string& iniArg,
+                                        const std::string& userIniArg);
+// Writes the script into the game's System folder `systemDir`; `lines` gets what it holds.
+sys::Status WriteLaunchScript(const std::string& systemDir, const LaunchScriptInputs& in, sys::TextLines& lines);
 
 }  // namespace fw

@@ -12,7 +12,6 @@
 #include "results/LogReader.h"
 #include "sys/Files.h"
 #include "sys/MessageLoop.h"
-#include "text/Html.h"
 
 namespace fw {
 
@@ -35,11 +34,6 @@ std::string NoResolutionLeftCause(const std::string& width, int passesLeft) {
 
 std::string GameFolderGoneCause(const std::string& gameDir) {
     return "the game's folder " + gameDir + " can no longer be read.";
-}
-
-std::string StoppedReportLine(const std::string& afterPass, const std::string& cause) {
-    const std::string where = afterPass.empty() ? "before its first pass" : "after the " + afterPass + " pass";
-    return "<b>The benchmark stopped " + where + ":</b> " + text::EscapeHtml(cause) + "<br><br>";
 }
 
 namespace {
@@ -86,8 +80,6 @@ std::string RunsEndedText(int runsEnded, unsigned limitSeconds, int runsCrashed)
     return RunsEndedText(RunTrouble{runsEnded, limitSeconds, runsCrashed});
 }
 
-std::string ReportNoteLine(const std::string& note) { return "Note: " + text::EscapeHtml(note) + "<br><br>"; }
-
 bool BenchmarkEngine::StartPassFrom(int index) {
     for (int i = index; i <= kLastResolution; ++i) {
         if (plan_.resolutions[static_cast<size_t>(i)]) return RunPass(i);
@@ -100,7 +92,7 @@ bool BenchmarkEngine::RunPass(int index) {
     Tell(state_.RendererName + resolution.statusText);
     Repaint();
 
-    const std::string script = state_.SystemDir + kLaunchScriptName;
+    const std::string script = state_.game.system + kLaunchScriptName;
     if (sys::FileExists(script)) {
         if (sys::Status s = sys::RemoveFile(script); !s) {
             StopBenchmark(s.message());
@@ -125,23 +117,20 @@ bool BenchmarkEngine::RunPass(int index) {
         StopBenchmark(s.message());
         return false;
     }
-    const size_t reportLinesBefore = state_.ReportLines.Count();
-    AddPassHeading(index);
     services_.pause(kPauseBeforeRun);
 
     // A log the system would not let go of still holds earlier blocks: this pass reads only
     // what the game adds after this point.
-    passLogOffset_ = sys::FileSize(state_.GameDir + kFrameRateLogName).value_or(0);
+    passLogOffset_ = sys::FileSize(state_.game.root + kFrameRateLogName).value_or(0);
     record::Pass started;
     started.resolution = static_cast<size_t>(index);
     started.start = services_.clock->Now();
-    if (sys::Status s = services_.launcher->Run(script, state_.SystemDir); !s) {
-        // The heading of a pass that never ran does not belong in the report.
-        while (state_.ReportLines.Count() > reportLinesBefore) state_.ReportLines.Delete(state_.ReportLines.Count() - 1);
+    // A pass whose batch never ran is no pass of the record (nor of its report).
+    if (sys::Status s = services_.launcher->Run(script, state_.game.system); !s) {
         StopBenchmark(s.message());
         return false;
     }
-    startedPass_ = started;
+    lastBenchmark_.running = started;
     ++passesStarted_;
     listener_.PassStarted(started.resolution);
     return true;
@@ -156,8 +145,10 @@ void BenchmarkEngine::Repaint() {
     if (services_.repaint) services_.repaint();
 }
 
+bool BenchmarkEngine::Running() const { return phase_ != Phase::Idle; }
+
 void BenchmarkEngine::Ended(Outcome outcome, const std::string& status, const std::string& reason) {
-    running_ = false;
+    phase_ = Phase::Idle;
     if (!keepHold_) ReleaseGame();
     BenchmarkEnd end;
     end.outcome = outcome;
@@ -172,7 +163,6 @@ void BenchmarkEngine::Ended(Outcome outcome, const std::string& status, const st
 void BenchmarkEngine::EndBenchmark(const std::string& status, Outcome outcome) {
     lastBenchmark_.ended = services_.clock->Now();
     lastBenchmark_.stopped = status;
-    reportStarted_ = false;
     Tell(status);
     listener_.PassesOver();
     Repaint();
@@ -185,30 +175,31 @@ void BenchmarkEngine::EndSetup(const std::string& reason) {
 }
 
 void BenchmarkEngine::StopBenchmark(const std::string& cause) {
-    if (!reportStarted_) {
+    if (!InPasses()) {
         EndBenchmark(StoppedText(cause), Outcome::Stopped);
         return;
     }
     // What the passes before the stop measured is kept: the report is finished as usual, with
     // a line that says where and why it stopped.
-    std::string afterPass;
-    if (!lastBenchmark_.passes.empty()) {
-        const Resolution& r = kResolutions[lastBenchmark_.passes.back().resolution];
-        afterPass = std::string(r.widthText) + "\xD7" + r.heightText;
-    }
-    state_.ReportLines.Add(StoppedReportLine(afterPass, cause));
+    lastBenchmark_.stopCause = cause;
     lastBenchmark_.stopped = StoppedText(cause);
     listener_.PassesOver();
     Tell(StoppedText(cause));
     Repaint();
-    FinishBenchmarkReport();
+    phase_ = Phase::Finishing;
+    FinishReport();
     Ended(Outcome::Stopped, StoppedText(cause), cause);
 }
 
-void BenchmarkEngine::FinishBenchmarkReport() {
-    for (const std::string& note : benchmarkNotes_) state_.ReportLines.Add(ReportNoteLine(note));
-    reportStarted_ = false;
+void BenchmarkEngine::FinishBenchmark() {
+    listener_.PassesOver();
+    const std::string status = EndStatus();
+    Tell(status);
+    Repaint();
+    phase_ = Phase::Finishing;
     FinishReport();
+    const bool complete = record::OutcomeOf({lastBenchmark_}) == record::kOutcomeComplete;
+    Ended(complete ? Outcome::Complete : Outcome::Incomplete, status, std::string());
 }
 
 bool BenchmarkEngine::EveryDemoHasAFigure() const {
@@ -224,8 +215,8 @@ std::string BenchmarkEngine::EndStatus() const {
     bool anyResult = false;
     bool anyFigure = false;
     RunTrouble trouble{runsEnded_, gameRunLimitSeconds_, runsCrashed_, demosNotStarted_};
-    const std::string endedReason = RunEndedAfter(gameRunLimitSeconds_).reason;
-    const std::string crashedReason = GameCrashed(std::nullopt).reason;
+    const std::string endedReason = RunEndedAfter(gameRunLimitSeconds_);
+    const std::string crashedReason = GameCrashed(std::nullopt);
     for (const record::Pass& pass : lastBenchmark_.passes) {
         for (const record::DemoResult& result : pass.results) {
             anyResult = true;
@@ -242,7 +233,7 @@ std::string BenchmarkEngine::EndStatus() const {
         trouble.demosWithoutFigure = 0;
         if (trouble.Any()) return NoFiguresEndedText(trouble);
         if (logUnread_) return kNoFiguresLogUnreadText;
-        return NoFiguresText(state_.SystemDir + kGameProgramName);
+        return NoFiguresText(state_.game.system + kGameProgramName);
     }
     // A ticked demo without a figure is never told as a success.
     if (trouble.Any()) return RunsEndedText(trouble);
@@ -251,18 +242,20 @@ std::string BenchmarkEngine::EndStatus() const {
 }
 
 void BenchmarkEngine::BatchEnded(unsigned long /*exitCode: a failed game run shows in its log*/) {
-    if (letGo_ || !running_) return;
+    // Only the end of a pass's batch counts: none runs outside the passes, and a batch ended by
+    // CutPassShort is read there.
+    if (!InPasses()) return;
     // The launcher lost hold of the batch and ended it: what the pass measured is kept, and
     // nothing more is started on a launcher that fails.
     if (const std::string failure = services_.launcher->RunFailure(); !failure.empty()) {
         // The lines after the run it ended were never reached.
-        if (state_.LogsCleared) ReadPassResults(true);
+        ReadPassResults(true);
         StopBenchmark(failure);
         return;
     }
     // Without its folder the width read back would be nothing, and blamed on the game.
-    if (!sys::DirectoryExists(state_.GameDir)) {
-        StopBenchmark(GameFolderGoneCause(state_.GameDir));
+    if (!sys::DirectoryExists(state_.game.root)) {
+        StopBenchmark(GameFolderGoneCause(state_.game.root));
         return;
     }
     state_.CurrentResolution =
@@ -272,88 +265,85 @@ void BenchmarkEngine::BatchEnded(unsigned long /*exitCode: a failed game run sho
     const int ended = ResolutionIndexOfWidth(state_.CurrentResolution);
     if (ended < 0) {
         // The pass ran as it was started; what it measured is kept before the benchmark stops.
-        if (state_.LogsCleared) ReadPassResults();
+        ReadPassResults();
         StopBenchmark(UnknownWidthCause(state_.CurrentResolution, state_.GameIni ? state_.GameIni->Path() : ""));
         return;
     }
 
     ++state_.PassesDone;
-    if (state_.LogsCleared) ReadPassResults();
+    ReadPassResults();
     const bool passesRemain = state_.PassesDone != state_.ResolutionCount;
-
     if (ended < kLastResolution && passesRemain) {
-        // A pass in which a ticked demo has no figure is no success: the pass's status stays.
-        if (!state_.CancelRequested && EveryDemoHasAFigure()) Tell(kStatusSuccess);
-        services_.pause(kPauseAfterPass);
-        Repaint();
-        // A click on Cancel made during the pass or the pause takes effect here.
-        services_.processMessages();
-        if (letGo_) return;
-        services_.pause(kPauseBeforeNextPass);
-        if (state_.CancelRequested) {
-            EndBenchmark(kStatusInterrupted, Outcome::Cancelled);
-            return;
-        }
-        if (!StartPassFrom(ended + 1) && running_) {
-            StopBenchmark(NoResolutionLeftCause(state_.CurrentResolution, state_.ResolutionCount - state_.PassesDone));
-        }
+        GoOnAfterPass(ended);
         return;
     }
-
     if (ended == kLastResolution) {
-        if (!state_.CancelRequested && EveryDemoHasAFigure()) Tell(kStatusSuccess);
+        if (phase_ != Phase::Cancelled && EveryDemoHasAFigure()) Tell(kStatusSuccess);
         Repaint();
     }
-    if (!passesRemain && state_.LogsCleared) {
-        listener_.PassesOver();
-        const std::string status = EndStatus();
-        Tell(status);
-        Repaint();
-        FinishBenchmarkReport();
-        const bool complete = record::OutcomeOf({lastBenchmark_}) == record::kOutcomeComplete;
-        Ended(complete ? Outcome::Complete : Outcome::Incomplete, status, std::string());
-    } else if (passesRemain) {
+    if (passesRemain) {
         // The 1600 pass ended, but the count says more should have run: nothing can follow it.
+        StopBenchmark(NoResolutionLeftCause(state_.CurrentResolution, state_.ResolutionCount - state_.PassesDone));
+        return;
+    }
+    FinishBenchmark();
+}
+
+void BenchmarkEngine::GoOnAfterPass(int ended) {
+    // A pass in which a ticked demo has no figure is no success: the pass's status stays.
+    if (phase_ != Phase::Cancelled && EveryDemoHasAFigure()) Tell(kStatusSuccess);
+    services_.pause(kPauseAfterPass);
+    Repaint();
+    // A click on Cancel made during the pass or the pause takes effect here.
+    services_.processMessages();
+    // Let go meanwhile (the window closed): the benchmark is left as it is.
+    if (phase_ == Phase::LetGo) return;
+    services_.pause(kPauseBeforeNextPass);
+    if (phase_ == Phase::LetGo) return;
+    if (phase_ == Phase::Cancelled) {
+        EndBenchmark(kStatusInterrupted, Outcome::Cancelled);
+        return;
+    }
+    if (!StartPassFrom(ended + 1) && InPasses()) {
         StopBenchmark(NoResolutionLeftCause(state_.CurrentResolution, state_.ResolutionCount - state_.PassesDone));
     }
 }
 
-void BenchmarkEngine::Cancel() { state_.CancelRequested = true; }
+void BenchmarkEngine::Cancel() {
+    if (phase_ == Phase::Starting || phase_ == Phase::Passes) phase_ = Phase::Cancelled;
+}
 
 void BenchmarkEngine::CutPassShort() {
-    const bool passRuns = startedPass_.has_value() && services_.launcher->Running();
+    const bool passRuns = lastBenchmark_.running.has_value() && services_.launcher->Running();
     // The batch's end that follows is no pass's end.
-    const bool wasRunning = running_;
-    running_ = false;
+    const Phase was = phase_;
+    phase_ = Phase::CutShort;
     services_.launcher->EndRun();
     sys::PumpMessagesUntil([this] { return !services_.launcher->Running(); }, kEndWaitMs);
     // The demos whose game runs had ended keep their figures; the one that ran is interrupted.
-    if (passRuns && !services_.launcher->Running() && state_.LogsCleared) ReadPassResults(true);
-    running_ = wasRunning;
+    if (passRuns && !services_.launcher->Running()) ReadPassResults(true);
+    phase_ = was;
 }
 
 void BenchmarkEngine::Interrupt(const std::string& why) {
-    if (!running_) return;
+    if (!Running()) return;
     CutPassShort();
-    running_ = false;
-    startedPass_.reset();
-    reportStarted_ = false;
+    lastBenchmark_.running.reset();
     lastBenchmark_.ended = services_.clock->Now();
     lastBenchmark_.stopped = why;
     Ended(Outcome::Interrupted, status_, why);
 }
 
 void BenchmarkEngine::LetGo() {
-    if (!letGo_ && running_) {
+    if (Running() && phase_ != Phase::LetGo) {
         // Left running, the game would go on without the files the close removes.
-        if (startedPass_) CutPassShort();
+        if (lastBenchmark_.running) CutPassShort();
         KeepFinishedPasses();
+        phase_ = Phase::LetGo;
     }
     if (!keepHold_) ReleaseGame();
-    letGo_ = true;
     state_.GameIni.reset();
     state_.UserIni.reset();
-    state_.ReportLines.Clear();
 }
 
 }  // namespace fw

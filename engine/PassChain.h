@@ -29,10 +29,6 @@ std::string GameFolderGoneCause(const std::string& gameDir);
 // Why a benchmark's record ends early when the window was closed while it ran.
 inline constexpr const char* kWindowClosedText = "The window was closed during the benchmark.";
 
-// The report's line that says where a stopped benchmark stopped and why: after the last pass
-// read ("800x600", with the byte 0xD7), or before its first pass when none was read.
-std::string StoppedReportLine(const std::string& afterPass, const std::string& cause);
-
 // Status texts at the end of a benchmark that did not go as it should.
 std::string NoFiguresText(const std::string& gameProgram);
 // What went wrong along a benchmark, for its end status: game runs ended at the time limit, runs
@@ -54,8 +50,5 @@ inline constexpr const char* kNoFiguresLogUnreadText =
     "The benchmark ended without results: the frame-rate log could not be read; see the report.";
 inline constexpr const char* kLogKeptText =
     "The benchmark ended, but the frame-rate log could not be deleted; see the report.";
-
-// A report line noting a problem that did not stop the benchmark.
-std::string ReportNoteLine(const std::string& note);
 
 }  // namespace fw

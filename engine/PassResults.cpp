@@ -1,4 +1,6 @@
-// The passes' logs: cleared at the start, read after each pass into the report and the record.
+// The passes' logs: read after each pass into the benchmark's record.
+#include "engine/PassResults.h"
+
 #include <algorithm>
 #include <new>
 #include <optional>
@@ -10,18 +12,6 @@
 #include "sys/Files.h"
 
 namespace fw {
-
-void BenchmarkEngine::ClearGameLogs() {
-    fw::ClearGameLogs(state_.GameDir);
-    state_.LogsCleared = true;
-}
-
-void BenchmarkEngine::AddNote(const std::string& note) {
-    for (const std::string& earlier : benchmarkNotes_) {
-        if (earlier == note) return;
-    }
-    benchmarkNotes_.push_back(note);
-}
 
 namespace {
 
@@ -54,16 +44,16 @@ std::vector<RunSpan> SpansOfLines(const std::vector<sys::ProcessLauncher::Child>
 
 }  // namespace
 
-void BenchmarkEngine::ReadPassResults(bool cutShort) {
-    const std::string logPath = state_.GameDir + kFrameRateLogName;
-    const DemoTicks& ticked = plan_.demos;
+PassReading ReadPassLog(const PassLog& pass) {
+    PassReading reading;
+    const std::string logPath = pass.gameDir + kFrameRateLogName;
+    const DemoTicks& ticked = pass.ticked;
+    const std::vector<sys::ProcessLauncher::Child>& runs = pass.runs;
 
     // Each line of the launch script with the game run that ran it, known by what the run was
     // asked to run. Without a tree of its own the launcher saw no runs, and the whole log is read.
-    const std::vector<sys::ProcessLauncher::Child> runs = services_.launcher->Children();
-    const bool runsKnown = services_.launcher->ChildrenKnown();
     const std::vector<std::optional<size_t>> runOfLine =
-        runsKnown ? RunOfEachLine(runs, scriptLines_) : std::vector<std::optional<size_t>>();
+        pass.runsKnown ? RunOfEachLine(runs, pass.script) : std::vector<std::optional<size_t>>();
 
     // A run ended at the time limit logged nothing and takes no block.
     KnownMissing missing{};
@@ -73,26 +63,26 @@ void BenchmarkEngine::ReadPassResults(bool cutShort) {
     KnownMissing noFigure{};
     // In a pass cut short, the lines after the last run seen were never reached.
     size_t linesReached = runOfLine.size();
-    if (cutShort) {
+    if (pass.cutShort) {
         while (linesReached > 0 && !runOfLine[linesReached - 1]) --linesReached;
     }
     for (size_t line = 0; line < runOfLine.size(); ++line) {
         const DemoTicks demo = DemosOfRuns({line}, ticked);
-        std::optional<NoResult> why;
-        std::optional<NoResult> none;  // known before the log is read: takes no block
+        std::optional<std::string> why;
+        std::optional<std::string> none;  // known before the log is read: takes no block
         if (line >= linesReached) {
-            none = NotRunBeforeTheEnd();
+            none = kNotRunReason;
         } else if (!runOfLine[line]) {
-            why = GameDidNotStart();
+            why = kDidNotStartReason;
         } else if (const sys::ProcessLauncher::Child& run = runs[*runOfLine[line]]; run.endedEarly) {
-            none = GameRunInterrupted();
+            none = kRunInterruptedReason;
         } else if (run.endedAtLimit) {
-            ++runsEnded_;
-            none = RunEndedAfter(gameRunLimitSeconds_);
+            ++reading.runsEnded;
+            none = RunEndedAfter(pass.limitSeconds);
         } else if (NeverRan(run)) {
-            why = GameDidNotStart();
+            why = kDidNotStartReason;
         } else if (run.crashed) {
-            ++runsCrashed_;
+            ++reading.runsCrashed;
             why = GameCrashed(run.exitCode);
         }
         for (size_t i = 0; i < kDemoCount; ++i) {
@@ -106,13 +96,13 @@ void BenchmarkEngine::ReadPassResults(bool cutShort) {
     // the blocks of earlier passes. A missing log just holds nothing.
     sys::TextLines logLines;
     std::string bytes;
-    sys::Status read = sys::ReadFileFrom(logPath, passLogOffset_, kMaxLogBytes, bytes);
+    sys::Status read = sys::ReadFileFrom(logPath, pass.logOffset, kMaxLogBytes, bytes);
     std::optional<OwnLines> own;
     if (read) {
         try {
             logLines.SetText(bytes);
-            own = SplitByRun(bytes, passLogOffset_, SpansOfLines(runs, runOfLine, passLogOffset_, bytes.size()), ticked,
-                             !plan_.customDemoPath.empty() && plan_.customDemoTicked);
+            own = SplitByRun(bytes, pass.logOffset, SpansOfLines(runs, runOfLine, pass.logOffset, bytes.size()),
+                             ticked, pass.customRan);
         } catch (const std::bad_alloc&) {
             logLines.Clear();
             own.reset();
@@ -121,12 +111,12 @@ void BenchmarkEngine::ReadPassResults(bool cutShort) {
     }
     bytes = std::string();
     if (!read && sys::FileExists(logPath)) {
-        const NoResult why = LogNotRead(read.message());
+        const std::string why = LogNotRead(read.message());
         for (size_t i = 0; i < kDemoCount; ++i) {
             if (ticked[i] && !missing[i]) missing[i] = why;
         }
-        AddNote(read.message());
-        logUnread_ = true;
+        reading.notes.push_back(read.message());
+        reading.logUnread = true;
     }
 
     // Without each run's own lines a crashed run could take a later run's block of its map.
@@ -135,25 +125,54 @@ void BenchmarkEngine::ReadPassResults(bool cutShort) {
             if (noFigure[i] && !missing[i]) missing[i] = noFigure[i];
         }
     }
-    std::vector<record::DemoResult> results =
-        AppendPassResults(logLines, ticked, missing, state_.ReportLines, own ? &*own : nullptr, &noFigure);
-    for (const record::DemoResult& result : results) {
-        if (result.reason == kDidNotStartReason) ++demosNotStarted_;
-    }
-    if (startedPass_) {
-        record::Pass pass = *startedPass_;
-        pass.results = std::move(results);
-        pass.end = services_.clock->Now();
-        lastBenchmark_.passes.push_back(std::move(pass));
-        startedPass_.reset();
-        listener_.PassRead(lastBenchmark_.passes.back());
+    reading.results = ReadDemoResults(logLines, ticked, missing, own ? &*own : nullptr, &noFigure);
+    for (const record::DemoResult& result : reading.results) {
+        if (result.reason == kDidNotStartReason) ++reading.demosNotStarted;
     }
 
     if (sys::FileExists(logPath)) {
         if (sys::Status removed = sys::RemoveFile(logPath); !removed) {
-            logKept_ = true;
-            AddNote(removed.message() + ". Each later pass read only what the game added to the log during it.");
+            reading.logKept = true;
+            reading.notes.push_back(removed.message() +
+                                    ". Each later pass read only what the game added to the log during it.");
         }
+    }
+    return reading;
+}
+
+void BenchmarkEngine::AddNote(const std::string& note) {
+    for (const std::string& earlier : lastBenchmark_.notes) {
+        if (earlier == note) return;
+    }
+    lastBenchmark_.notes.push_back(note);
+}
+
+void BenchmarkEngine::ReadPassResults(bool cutShort) {
+    PassLog pass;
+    pass.gameDir = state_.game.root;
+    pass.ticked = plan_.demos;
+    pass.customRan = !plan_.customDemoPath.empty() && plan_.customDemoTicked;
+    pass.runs = services_.launcher->Children();
+    pass.runsKnown = services_.launcher->ChildrenKnown();
+    pass.script = scriptLines_;
+    pass.logOffset = passLogOffset_;
+    pass.limitSeconds = gameRunLimitSeconds_;
+    pass.cutShort = cutShort;
+    PassReading reading = ReadPassLog(pass);
+
+    runsEnded_ += reading.runsEnded;
+    runsCrashed_ += reading.runsCrashed;
+    demosNotStarted_ += reading.demosNotStarted;
+    logUnread_ = logUnread_ || reading.logUnread;
+    logKept_ = logKept_ || reading.logKept;
+    for (const std::string& note : reading.notes) AddNote(note);
+    if (lastBenchmark_.running) {
+        record::Pass read = std::move(*lastBenchmark_.running);
+        lastBenchmark_.running.reset();
+        read.results = std::move(reading.results);
+        read.end = services_.clock->Now();
+        lastBenchmark_.passes.push_back(std::move(read));
+        listener_.PassRead(lastBenchmark_.passes.back());
     }
 }
 

@@ -1,6 +1,6 @@
 // What one benchmark measured, gathered while it runs: the choices it ran with and, for each
-// pass, what the game logged for each ticked demo. The run record written beside the report
-// and the command line's summary are made from it; the report itself is not.
+// pass, what the game logged for each ticked demo. The report, the run record written beside it
+// and the command line's summary are all made from it.
 #pragma once
 
 #include <cstddef>
@@ -38,6 +38,7 @@ struct Choices {
     std::string botCount;
     DemoTicks demos{};
     ResolutionTicks resolutions{};
+    std::string qualityLabel;  // the detail level's name in the report ("High Quality"), once its files are ready
 };
 
 struct Benchmark {
@@ -45,7 +46,13 @@ struct Benchmark {
     sys::LocalTime ended;
     Choices choices;
     std::vector<Pass> passes;  // the passes whose results were read, in order
+    std::optional<Pass> running;  // the pass whose game runs were started and are not read yet
     std::string stopped;       // why it stopped before its last pass, in words; empty if it did not
+    // For its report, when it stopped after it had begun its passes: the cause alone, without
+    // the status's words around it.
+    std::string stopCause;
+    std::vector<std::string> notes;  // problems that did not stop it, each once, in the order they arose
+    std::string startStamp;          // its start as the user's date and time formats write it
 
     // What it ran on, read when it started.
     sys::SystemFacts system;

@@ -4,40 +4,24 @@
 #include <new>
 
 #include "sys/Files.h"
-#include "text/Html.h"
 
 namespace fw {
 
-NoResult RunEndedAfter(unsigned limitSeconds) {
-    const std::string words =
-        "the game did not finish within " + std::to_string(limitSeconds) + " seconds and was ended";
-    return {"No result: " + words + "<br><br>", words};
+std::string RunEndedAfter(unsigned limitSeconds) {
+    return "the game did not finish within " + std::to_string(limitSeconds) + " seconds and was ended";
 }
 
-NoResult GameCrashed(std::optional<std::uint32_t> exitCode) {
+std::string GameCrashed(std::optional<std::uint32_t> exitCode) {
     std::string words = "the game crashed";
     if (exitCode) {
         char hex[16];
         std::snprintf(hex, sizeof hex, "0x%08X", static_cast<unsigned>(*exitCode));
         words += std::string(" (exit code ") + hex + ")";
     }
-    return {"No result: " + words + "<br><br>", words};
+    return words;
 }
 
-NoResult GameDidNotStart() { return {"No result: the game did not start for this demo<br><br>", kDidNotStartReason}; }
-
-NoResult GameRunInterrupted() {
-    return {"No result: the game run was interrupted<br><br>", "the game run was interrupted"};
-}
-
-NoResult NotRunBeforeTheEnd() {
-    return {"No result: the benchmark ended before this demo ran<br><br>", "the benchmark ended before this demo ran"};
-}
-
-NoResult LogNotRead(const std::string& why) {
-    return {"No result: the frame-rate log was not read (" + text::EscapeHtml(why) + ")<br><br>",
-            "the frame-rate log was not read (" + why + ")"};
-}
+std::string LogNotRead(const std::string& why) { return "the frame-rate log was not read (" + why + ")"; }
 
 DemoTicks DemosOfRuns(const std::vector<std::size_t>& runs, const DemoTicks& ticked) {
     DemoTicks demos{};
@@ -75,19 +59,17 @@ std::optional<OwnLines> SplitByRun(const std::string& passLog, std::uint64_t off
     return own;
 }
 
-std::vector<record::DemoResult> AppendPassResults(sys::TextLines& logLines, const DemoTicks& ticked,
-                                                  const KnownMissing& missing, sys::TextLines& report, OwnLines* own,
-                                                  const KnownMissing* noFigure) {
+std::vector<record::DemoResult> ReadDemoResults(sys::TextLines& logLines, const DemoTicks& ticked,
+                                                const KnownMissing& missing, OwnLines* own,
+                                                const KnownMissing* noFigure) {
     std::vector<record::DemoResult> results;
     for (size_t i = 0; i < kDemoCount; ++i) {
         if (!ticked[i]) continue;
         const Demo& demo = kDemos[i];
         record::DemoResult& result = results.emplace_back();
         result.demo = i;
-        report.Add(demo.reportCaption);
         if (missing[i]) {
-            report.Add(missing[i]->line);
-            result.reason = missing[i]->reason;
+            result.reason = *missing[i];
             continue;
         }
         sys::TextLines& lines = own != nullptr && (*own)[i] ? *(*own)[i] : logLines;
@@ -101,17 +83,9 @@ std::vector<record::DemoResult> AppendPassResults(sys::TextLines& logLines, cons
                 result.figure = lines[mapLine + 2];
             }
         }
-        if (result.figure) {
-            report.Add(text::EscapeHtml(*result.figure) + kFigureSuffix);
-        } else if (noFigure != nullptr && (*noFigure)[i]) {
-            result.reason = (*noFigure)[i]->reason;
-            report.Add((*noFigure)[i]->line);
-        } else {
-            result.reason = kNoResultReason;
-            report.Add(kNoResultLine);
-        }
+        if (result.figure) continue;
+        result.reason = noFigure != nullptr && (*noFigure)[i] ? *(*noFigure)[i] : std::string(kNoResultReason);
     }
-    report.Add(kPassEndLine);
     return results;
 }
 

@@ -1,4 +1,5 @@
-// Reading the game's frame-rate log after a pass into the report, and clearing the game's logs.
+// Reading the game's frame-rate log after a pass into each demo's result, and clearing the game's
+// logs. The report shows the results (results/Report.h); nothing here is HTML.
 //
 // The game leaves one block per demo run in its frame-rate log: the map's name, its lowest,
 // average and highest frame rate ("%f / %f / %f fps"), its score ("Score = %f") and a line on
@@ -22,50 +23,40 @@
 
 namespace fw {
 
-inline constexpr const char* kFigureSuffix = " FPS<br><br>";
-inline constexpr const char* kPassEndLine = "<hr><br>";
-// Stands in for the figure when the game logged nothing usable for a ticked demo.
-inline constexpr const char* kNoResultLine = "No result logged by the game<br><br>";
+// Why a ticked demo has no figure when the game logged nothing usable for it.
 inline constexpr const char* kNoResultReason = "no result logged by the game";
 
 // A log is read after each pass; one this large is not the game's work and is not read.
 inline constexpr std::uint64_t kMaxLogBytes = 64ull << 20;
 
-// Why a demo has no figure: its line in the report (in place of the figure line) and the same
-// in words for the record.
-struct NoResult {
-    std::string line;
-    std::string reason;
-};
-NoResult RunEndedAfter(unsigned limitSeconds);  // the game run was ended at the time limit
+// Why a demo has no figure, in words, as its record keeps it; the report shows the same.
+std::string RunEndedAfter(unsigned limitSeconds);  // the game run was ended at the time limit
 // The game run crashed; its exit code in hex ("0xC0000005") where it gave one.
-NoResult GameCrashed(std::optional<std::uint32_t> exitCode);
-NoResult LogNotRead(const std::string& why);    // the log could not be read at all
+std::string GameCrashed(std::optional<std::uint32_t> exitCode);
+std::string LogNotRead(const std::string& why);    // the log could not be read at all
 // The game never ran for the demo: its program could not be started or loaded.
 inline constexpr const char* kDidNotStartReason = "the game did not start";
-NoResult GameDidNotStart();
 // The benchmark was ended (interrupted, its window closed) while the demo's game ran, or before
 // the demo's line of the launch script was reached.
-NoResult GameRunInterrupted();
-NoResult NotRunBeforeTheEnd();
+inline constexpr const char* kRunInterruptedReason = "the game run was interrupted";
+inline constexpr const char* kNotRunReason = "the benchmark ended before this demo ran";
 
-// Demos already known to have no figure this pass (their run was ended, the log unreadable):
-// they take no block of the log, so a later run of the same map keeps its own.
-using KnownMissing = std::array<std::optional<NoResult>, kDemoCount>;
+// Demos already known to have no figure this pass (their run was ended, the log unreadable),
+// with why: they take no block of the log, so a later run of the same map keeps its own.
+using KnownMissing = std::array<std::optional<std::string>, kDemoCount>;
 
 // The lines each demo's own run added to the log, where the launcher could tell them apart.
 using OwnLines = std::array<std::optional<sys::TextLines>, kDemoCount>;
 
-// Appends each ticked demo's caption and figure line to `report`, then the pass's closing line.
-// `logLines` are the frame-rate log's lines; each used map line is replaced by its caption. A
-// demo with lines of its own in `own` takes its block from those only, so a run that logged
-// nothing cannot take the block of a later run of the same map.
-// A demo that found no figure and has a reason in `noFigure` (its run crashed) shows that
-// reason instead of the plain "no result" line.
-// Returns what was found for each ticked demo, in list order.
-std::vector<record::DemoResult> AppendPassResults(sys::TextLines& logLines, const DemoTicks& ticked,
-                                                  const KnownMissing& missing, sys::TextLines& report,
-                                                  OwnLines* own = nullptr, const KnownMissing* noFigure = nullptr);
+// What was found for each ticked demo, in list order: its figure line and the line above it, or
+// why it has none. `logLines` are the frame-rate log's lines; each used map line is replaced by
+// its caption. A demo with lines of its own in `own` takes its block from those only, so a run
+// that logged nothing cannot take the block of a later run of the same map. A demo that found
+// no figure and has a reason in `noFigure` (its run crashed) takes that reason instead of the
+// plain "no result".
+std::vector<record::DemoResult> ReadDemoResults(sys::TextLines& logLines, const DemoTicks& ticked,
+                                                const KnownMissing& missing, OwnLines* own = nullptr,
+                                                const KnownMissing* noFigure = nullptr);
 
 // Each ticked demo's own part of the pass's log, from where the log ended when each run of the
 // launch script began and ended (`spans`, in script order: the ticked demos in list order, then

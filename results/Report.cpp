@@ -2,14 +2,62 @@
 
 #include "game/Resolutions.h"
 #include "product/MakerInfo.h"
-#include "sys/CodePages.h"
+#include "results/LogReader.h"
 #include "sys/Files.h"
+#include "text/Html.h"
 
 namespace fw {
 
-void AppendReportOpening(sys::TextLines& report, const std::string& startStamp) {
+sys::TextLines ReportOf(const record::Benchmark& benchmark, const std::string& codePageName) {
+    const std::string& quality = benchmark.choices.qualityLabel;
+    const std::string& renderer = benchmark.choices.renderer;
+    sys::TextLines report;
+    AppendReportOpening(report, benchmark.startStamp, codePageName);
+    for (const record::Pass& pass : benchmark.passes) {
+        AppendReportPassHeading(report, static_cast<int>(pass.resolution), quality, renderer);
+        AppendReportResults(report, pass.results);
+    }
+    if (benchmark.running) {
+        AppendReportPassHeading(report, static_cast<int>(benchmark.running->resolution), quality, renderer);
+    }
+    if (!benchmark.stopCause.empty()) {
+        std::string afterPass;
+        if (!benchmark.passes.empty()) {
+            const Resolution& r = kResolutions[benchmark.passes.back().resolution];
+            afterPass = std::string(r.widthText) + "\xD7" + r.heightText;
+        }
+        report.Add(StoppedReportLine(afterPass, benchmark.stopCause));
+    }
+    for (const std::string& note : benchmark.notes) report.Add(ReportNoteLine(note));
+    AppendReportClosing(report);
+    return report;
+}
+
+std::string ReportResultLine(const record::DemoResult& result) {
+    if (result.figure) return text::EscapeHtml(*result.figure) + kFigureSuffix;
+    if (result.reason == kNoResultReason) return kNoResultLine;
+    if (result.reason == kDidNotStartReason) return "No result: the game did not start for this demo<br><br>";
+    return "No result: " + text::EscapeHtml(result.reason) + "<br><br>";
+}
+
+void AppendReportResults(sys::TextLines& report, const std::vector<record::DemoResult>& results) {
+    for (const record::DemoResult& result : results) {
+        report.Add(kDemos[result.demo].reportCaption);
+        report.Add(ReportResultLine(result));
+    }
+    report.Add(kPassEndLine);
+}
+
+std::string StoppedReportLine(const std::string& afterPass, const std::string& cause) {
+    const std::string where = afterPass.empty() ? "before its first pass" : "after the " + afterPass + " pass";
+    return "<b>The benchmark stopped " + where + ":</b> " + text::EscapeHtml(cause) + "<br><br>";
+}
+
+std::string ReportNoteLine(const std::string& note) { return "Note: " + text::EscapeHtml(note) + "<br><br>"; }
+
+void AppendReportOpening(sys::TextLines& report, const std::string& startStamp, const std::string& codePageName) {
     report.Add(kReportHtmlOpen);
-    report.Add(std::string(kReportHeadOpen) + kReportCharsetPrefix + sys::AnsiCodePageName() + kReportCharsetSuffix);
+    report.Add(std::string(kReportHeadOpen) + kReportCharsetPrefix + codePageName + kReportCharsetSuffix);
     report.Add(std::string(kReportTitlePrefix) + kMakerWebAddress + kReportTitleSuffix);
     report.Add(kReportHeadClose);
     report.Add(kReportBodyOpen);
@@ -70,6 +118,21 @@ std::vector<std::string> ReportFolders(const std::string& chosen, const std::str
         if (!repeated) folders.push_back(*f);
     }
     return folders;
+}
+
+ReportPlace ReportPlaceFor(const std::string& resultsFolder, const std::string& gameDir, const std::string& exeFolder,
+                           const std::string& startTimeText) {
+    return {ReportFolders(ChosenReportFolder(resultsFolder, gameDir), gameDir + kResultsSubdir, exeFolder,
+                          sys::TempFolder()),
+            startTimeText};
+}
+
+std::string ReportPlace::FirstUnusedPath() const {
+    for (const std::string& folder : folders) {
+        std::string path = UnusedReportPath(folder, startTimeText);
+        if (!path.empty()) return path;
+    }
+    return std::string();
 }
 
 std::string UnusedReportPath(const std::string& folder, const std::string& startTimeText) {

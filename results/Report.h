@@ -1,8 +1,8 @@
-// The HTML report of a benchmark: its lines, its file name and folder, and saving it so that it
-// is never lost and never overwrites an earlier one.
+// The HTML report of a benchmark: its lines, made from the benchmark's record alone, its file
+// name and folder, and saving it so that it is never lost and never overwrites an earlier one.
 //
-// The report is built in ReportLines over the run (opening lines, then per pass a heading, the
-// results and a closing rule, then the closing lines) and reaches the disk once, at the end.
+// The report (opening lines, then per pass a heading, the results and a closing rule, then the
+// closing lines) reaches the disk once, at the end.
 #pragma once
 
 #include <array>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/GameFiles.h"
+#include "record/Benchmark.h"
 #include "sys/Files.h"
 #include "sys/Status.h"
 #include "sys/TextLines.h"
@@ -44,7 +45,28 @@ inline constexpr const char* kReportNoticeSuffix = "</center><br>";
 inline constexpr const char* kReportBodyClose = "</body>";
 inline constexpr const char* kReportHtmlClose = "</html>";
 
-void AppendReportOpening(sys::TextLines& report, const std::string& startStamp);
+inline constexpr const char* kFigureSuffix = " FPS<br><br>";
+inline constexpr const char* kPassEndLine = "<hr><br>";
+// Stands in for the figure when the game logged nothing usable for a ticked demo.
+inline constexpr const char* kNoResultLine = "No result logged by the game<br><br>";
+
+// The report of a benchmark from its record: the opening lines with its start, a block per pass
+// read (heading, each ticked demo's caption and result, the rule), the heading of a pass it
+// stopped in before that pass was read, where and why it stopped, its notes, the closing lines.
+// `codePageName` is the code page the report is written in ("windows-1252").
+sys::TextLines ReportOf(const record::Benchmark& benchmark, const std::string& codePageName);
+
+// One demo's line below its caption: its figure, or why it has none.
+std::string ReportResultLine(const record::DemoResult& result);
+// Each demo's caption and result line, then the pass's closing rule.
+void AppendReportResults(sys::TextLines& report, const std::vector<record::DemoResult>& results);
+// The line that says where a stopped benchmark stopped and why: after the last pass read
+// ("800x600", with the byte 0xD7), or before its first pass when none was read.
+std::string StoppedReportLine(const std::string& afterPass, const std::string& cause);
+// A line noting a problem that did not stop the benchmark.
+std::string ReportNoteLine(const std::string& note);
+
+void AppendReportOpening(sys::TextLines& report, const std::string& startStamp, const std::string& codePageName);
 // The resolution's heading and the pass's settings line; nothing for an index outside the table.
 void AppendReportPassHeading(sys::TextLines& report, int resolutionIndex, const std::string& qualityLabel,
                              const std::string& rendererText);
@@ -81,6 +103,18 @@ std::string ChosenReportFolder(const std::string& chosenFolder, const std::strin
 // are left out.
 std::vector<std::string> ReportFolders(const std::string& chosen, const std::string& defaultFolder,
                                        const std::string& exeFolder, const std::string& tempFolder);
+
+// Where a benchmark's report goes, and its record beside it under the same stem: the folders
+// tried in turn (ReportFolders of the chosen results folder when it exists, the game's
+// Benchmark\Results, the tool's folder, the temporary folder) and the start time its name takes.
+struct ReportPlace {
+    std::vector<std::string> folders;
+    std::string startTimeText;
+    // The first unused report path among the folders; empty when every name is taken.
+    std::string FirstUnusedPath() const;
+};
+ReportPlace ReportPlaceFor(const std::string& resultsFolder, const std::string& gameDir, const std::string& exeFolder,
+                           const std::string& startTimeText);
 
 // The first name of the report's form in `folder` whose stem no file or folder holds yet with
 // any of kReportStemExtensions, so that neither the report nor its record replaces an earlier

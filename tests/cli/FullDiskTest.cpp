@@ -16,6 +16,7 @@
 #include "app/Unit1.h"
 #include "cli/CommandLine.h"
 #include "engine/BenchmarkEngine.h"
+#include "engine/Configuration.h"
 #include "game/Renderers.h"
 #include "settings/SettingsFile.h"
 #include "support/StandInGame.h"
@@ -185,16 +186,14 @@ TEST_F(ReadOnlyVolume, CustomConfigurationThatCannotBeCopiedIntoAReadOnlyStuffFo
     test::TempDir mine;
     const std::string picked = mine / "mine.ini";
     test::WriteBytes(picked, "[WinDrv.WindowsClient]\r\nFullscreenViewportX=800\r\n");
-    test::TestEngine t;
     BenchmarkPlan plan = test::PlanFor("R:\\UT2004Demo\\");
     plan.detail = kDetailCustom;
     plan.customIniPath = picked;
-    t.engine.TakePlan(plan);
-    t.engine.PrepareConfigurationSet();
+    const PreparedConfiguration prepared = PrepareConfiguration(plan, FoldersOfGame(plan.gameDir));
 
-    EXPECT_TRUE(t.engine.State().SetupFailed);
+    EXPECT_FALSE(prepared.ready);
     const std::string copy = "R:\\UT2004Demo\\Benchmark\\Stuff\\CustomIni.ini";
-    EXPECT_EQ(t.listener.messages,
+    EXPECT_EQ(std::vector<std::string>{prepared.message},
               std::vector<std::string>{
                   "The benchmark cannot start: the custom configuration file could not be copied for the game.\n\n"
                   "Cannot copy " + picked + " to " + copy + ": " + RefusalText() +

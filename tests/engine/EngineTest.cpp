@@ -13,6 +13,7 @@
 #include "engine/BenchmarkStart.h"
 #include "engine/PassChain.h"
 #include "results/LogReader.h"
+#include "results/Report.h"
 #include "support/StandInGame.h"
 #include "support/TestEngine.h"
 #include "support/LostJobMessages.h"
@@ -438,6 +439,12 @@ TEST(Engine, ASecondStartOnAHeldGameIsRefusedNamingTheHolder) {
     EXPECT_EQ(second.listener.ends.at(1).outcome, Outcome::Complete) << "free again once the first has ended";
 }
 
+record::DemoResult NoFigure(const std::string& reason) {
+    record::DemoResult result;
+    result.reason = reason;
+    return result;
+}
+
 // The texts the status line and the report take, as the user reads them.
 TEST(Engine, StatusAndReportTextsAreExactlyThese) {
     const std::pair<std::string, std::string> texts[] = {
@@ -457,11 +464,11 @@ TEST(Engine, StatusAndReportTextsAreExactlyThese) {
         {RunsEndedText(1, 60, 2),
          "The benchmark ended, but 1 game run did not finish within 60 seconds and was ended, and 2 game runs crashed."},
         {NoFiguresEndedText(0, 900, 3), "The benchmark ended without results: 3 game runs crashed."},
-        {GameCrashed(0xC0000005u).line, "No result: the game crashed (exit code 0xC0000005)<br><br>"},
-        {GameCrashed(0xC000001Du).reason, "the game crashed (exit code 0xC000001D)"},
-        {GameCrashed(std::nullopt).line, "No result: the game crashed<br><br>"},
-        {GameDidNotStart().line, "No result: the game did not start for this demo<br><br>"},
-        {GameDidNotStart().reason, "the game did not start"},
+        {ReportResultLine(NoFigure(GameCrashed(0xC0000005u))), "No result: the game crashed (exit code 0xC0000005)<br><br>"},
+        {GameCrashed(0xC000001Du), "the game crashed (exit code 0xC000001D)"},
+        {ReportResultLine(NoFigure(GameCrashed(std::nullopt))), "No result: the game crashed<br><br>"},
+        {ReportResultLine(NoFigure(kDidNotStartReason)), "No result: the game did not start for this demo<br><br>"},
+        {kDidNotStartReason, "the game did not start"},
         {RunsEndedText(RunTrouble{0, 900, 0, 1}), "The benchmark ended, but the game did not start for 1 demo."},
         {RunsEndedText(RunTrouble{1, 60, 1, 3}),
          "The benchmark ended, but 1 game run did not finish within 60 seconds and was ended, 1 game run crashed, and "

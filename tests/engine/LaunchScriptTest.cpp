@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Configuration.h"
 #include "engine/LaunchScript.h"
 #include "support/TestEngine.h"
 #include "support/TestSupport.h"
@@ -20,21 +21,27 @@ const std::string kCustomMax =
     "..\\System\\ut2004.exe assault?game=engine.gameinfo exec=..\\Benchmark\\Result\\assault.txt -benchmark "
     "-seconds=70 -nosound %1 ini=..\\\\Benchmark\\\\Stuff\\\\MaxDetail.ini";
 
-// The engine's script for a game whose maximum-detail set is prepared.
+// The script of a plan, for a game whose maximum-detail set is prepared.
 class LaunchScriptFile : public ::testing::Test {
 protected:
     LaunchScriptFile() : plan(test::PlanFor(dir.Path())) { test::MakeDirs(dir / "Benchmark\\Stuff"); }
     sys::Status Write() {
         test::MakeDirs(dir / "System");
-        t.engine.TakePlan(plan);
-        t.engine.PrepareConfigurationSet();
-        return t.engine.WriteLaunchScript();
+        const PreparedConfiguration set = PrepareConfiguration(plan, FoldersOfGame(plan.gameDir));
+        iniArg = set.iniArg;
+        userIniArg = set.userIniArg;
+        return WriteAgain();
+    }
+    sys::Status WriteAgain() {
+        sys::TextLines lines;
+        return WriteLaunchScript(dir / "System\\", LaunchScriptInputsOf(plan, iniArg, userIniArg), lines);
     }
     std::string Script() const { return test::ReadBytes(dir / "System\\framewright.bat"); }
 
     test::TempDir dir;
-    test::TestEngine t;
     BenchmarkPlan plan;
+    std::string iniArg;
+    std::string userIniArg;
 };
 
 TEST_F(LaunchScriptFile, WorkedExampleByteForByte) {
@@ -59,14 +66,13 @@ TEST_F(LaunchScriptFile, ReplacesAnEarlierScriptInsteadOfAppending) {
     plan.demos[0] = true;
     ASSERT_TRUE(Write());
     // Each pass writes it afresh.
-    ASSERT_TRUE(t.engine.WriteLaunchScript());
+    ASSERT_TRUE(WriteAgain());
     EXPECT_EQ(Script(), kBridgeBotmatch + "\r\n");
 }
 
 TEST_F(LaunchScriptFile, ReportsAScriptThatCannotBeWritten) {
     plan.demos[0] = true;
-    t.engine.TakePlan(plan);
-    sys::Status s = t.engine.WriteLaunchScript();  // no System folder
+    sys::Status s = WriteAgain();  // no System folder
     EXPECT_FALSE(s);
     EXPECT_NE(s.message().find("framewright.bat"), std::string::npos) << s.message();
 }

@@ -176,7 +176,8 @@ TEST_F(Benchmark, CancelDuringTheFirstOfThreePassesStopsAfterItWithoutAReport) {
     EXPECT_EQ(form.Label4.Caption(), kStatusInterrupted);
     EXPECT_EQ(RunResolutions(), (std::vector<std::string>{"640x480"}));
     EXPECT_TRUE(services.shell.calls.empty());
-    EXPECT_NE(form.Engine().State().ReportLines.IndexOf("BotMatch - Colossus<br>"), -1) << "the pass was read";
+    ASSERT_EQ(form.Engine().LastBenchmark().passes.size(), 1u) << "the pass was read";
+    EXPECT_EQ(form.Engine().LastBenchmark().passes[0].results.at(0).demo, 1u);
     EXPECT_FALSE(test::Exists(game.BenchmarkDir() + "Results\\result_14_35_07_.json")) << "no report, no record";
     EXPECT_FALSE(test::Exists(game.BenchmarkDir() + "lowframerate.log"));
 }
@@ -200,7 +201,7 @@ TEST_F(Benchmark, StartClearsWhatAnEarlierCancelLeft) {
     form.RzButton3Click();  // a Cancel left over from an earlier benchmark
     RunBenchmark();
     EXPECT_EQ(form.Label4.Caption(), kStatusSuccess);
-    EXPECT_EQ(form.Engine().State().PassesDone, 1);
+    EXPECT_EQ(form.Engine().LastBenchmark().passes.size(), 1u);
     EXPECT_TRUE(form.RzButton3.Enabled());
 }
 
@@ -237,7 +238,8 @@ TEST_F(Benchmark, GameFaultsStillEndTheBenchmarkWithAUsableWindow) {
             EXPECT_EQ(f.Label4.Caption(), c.status);
         }
         if (std::string(c.name) == "no block logged") {
-            EXPECT_NE(f.Engine().State().ReportLines.IndexOf(kNoResultLine), -1);
+            ASSERT_EQ(f.Engine().LastBenchmark().passes.size(), 1u);
+            EXPECT_EQ(f.Engine().LastBenchmark().passes[0].results.at(0).reason, kNoResultReason);
         }
     }
 }
@@ -265,7 +267,7 @@ TEST_F(Benchmark, NoTickedResolutionLeftAfterTheWidthReadStopsAndKeepsWhatWasMea
         game.SetControl(std::string("[StandIn]\r\nRunTimeMs=0\r\nFigure=33.3\r\nRewriteWidth=") + width + "\r\n");
         RunBenchmark();
         EXPECT_EQ(form.Label4.Caption(), StoppedText(NoResolutionLeftCause(width, 1)));
-        EXPECT_EQ(form.Engine().State().PassesDone, 1);
+        EXPECT_EQ(form.Engine().LastBenchmark().passes.size(), 1u);
         const std::vector<std::string> lines = ReportFileLines();
         ASSERT_EQ(lines.size(), 9u + 5u + 1u + 6u);
         EXPECT_EQ(lines[9], "<b><font size=\"5\">Resolution: 640\xD7" "480</font></b><br>");
@@ -327,10 +329,13 @@ TEST_F(Benchmark, AMissingCustomConfigurationStartsNothing) {
 }
 
 TEST_F(Benchmark, NothingTickedEndsSilently) {
+    test::WriteBytes(game.BenchmarkDir() + "benchmark.log", "left over");
+    test::WriteBytes(game.BenchmarkDir() + "lowframerate.log", "left over");
     form.res.SetChecked(0, true);
     RunBenchmark();
     EXPECT_TRUE(statuses.empty());
-    EXPECT_TRUE(form.Engine().State().LogsCleared);
+    EXPECT_FALSE(test::Exists(game.BenchmarkDir() + "benchmark.log")) << "the logs are cleared all the same";
+    EXPECT_FALSE(test::Exists(game.BenchmarkDir() + "lowframerate.log"));
     EXPECT_FALSE(test::Exists(game.StuffDir() + "botmatchexec.txt"));
 }
 

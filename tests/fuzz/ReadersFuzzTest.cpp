@@ -18,6 +18,7 @@
 #include "record/RecordJson.h"
 #include "record/SampleBenchmark.h"
 #include "results/LogReader.h"
+#include "results/Report.h"
 #include "settings/SettingsFile.h"
 #include "support/TestSupport.h"
 
@@ -77,10 +78,11 @@ TEST(ReadersUnderFuzz, FrameRateLog) {
         sys::TextLines lines;
         lines.SetText(log);
         std::optional<OwnLines> own = SplitByRun(log, offset, spans, ticked, customRan);
-        sys::TextLines report;
         const std::vector<record::DemoResult> results =
-            AppendPassResults(lines, ticked, missing, report, own ? &*own : nullptr);
+            ReadDemoResults(lines, ticked, missing, own ? &*own : nullptr);
         ExpectRecordReadsBack(results);
+        sys::TextLines report;
+        AppendReportResults(report, results);
     });
     ExpectSafe(outcome);
 }

@@ -10,6 +10,7 @@
 #include "game/Renderers.h"
 #include "gameconfig/ConfigurationSets.h"
 #include "gameconfig/Templates.h"
+#include "engine/Configuration.h"
 #include "support/TestEngine.h"
 #include "support/TestSupport.h"
 #include "sys/Handle.h"
@@ -21,7 +22,8 @@ namespace {
 const char* const kStuffFiles[] = {"MaxDetail.ini", "MinDetail.ini", "MaxDetailUser.ini", "MinDetailUser.ini",
                                    "CustomIni.ini"};
 
-// An engine with the game's folders in a throw-away place, Direct3D and maximum detail chosen.
+// A plan for a game in a throw-away place, Direct3D and maximum detail chosen, and what
+// preparing its configuration gave.
 struct Bench {
     Bench() : plan(test::PlanFor(game.Path())) {
         stuff = game / "Benchmark\\Stuff\\";
@@ -30,11 +32,10 @@ struct Bench {
         test::MakeDirs(system);
     }
     void Prepare() {
-        t.engine.TakePlan(plan);
-        t.engine.PrepareConfigurationSet();
+        prepared = PrepareConfiguration(plan, FoldersOfGame(plan.gameDir));
+        if (!prepared.message.empty()) messages.push_back(prepared.message);
     }
-    const RunState& State() const { return t.engine.State(); }
-    const std::vector<std::string>& Messages() const { return t.listener.messages; }
+    const std::vector<std::string>& Messages() const { return messages; }
     std::vector<std::string> WrittenFiles() const {
         std::vector<std::string> names;
         for (const char* name : kStuffFiles)
@@ -43,8 +44,9 @@ struct Bench {
     }
 
     test::TempDir game;
-    test::TestEngine t;
     BenchmarkPlan plan;
+    PreparedConfiguration prepared;
+    std::vector<std::string> messages;
     std::string stuff;
     std::string system;
 };
@@ -85,7 +87,7 @@ TEST(PrepareConfigurationSet, WritesTheChosenRendererIntoTheGameFiles) {
         {"Direct3D", 0, kDirect3DBlock, kDirect3DBlock, "Direct3D"},
         {"OpenGL", 1, kOpenGLBlock, kOpenGLBlock, "OpenGL"},
         {"Software", 2, kSoftwareBlock, {}, "Software"},
-        {"none", -1, {}, {}, "OpenGL"},  // the name of an earlier start stays
+        {"none", -1, {}, {}, ""},  // no name: the engine keeps the one of an earlier start
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,8 +97,8 @@ TEST(PrepareConfigurationSet, WritesTheChosenRendererIntoTheGameFiles) {
         bench.plan.renderer = c.renderer;
         bench.Prepare();
 
-        EXPECT_FALSE(bench.State().SetupFailed);
-        EXPECT_EQ(bench.State().RendererName, c.rendererName);
+        EXPECT_TRUE(bench.prepared.ready);
+        EXPECT_EQ(bench.prepared.rendererName, c.rendererName);
         const std::string expectedMax = WithBlock(ConfigTemplate::MaxDetailGame, c.maxBlock);
         const std::string expectedMin = WithBlock(ConfigTemplate::MinDetailGame, c.minBlock);
         EXPECT_EQ(test::FirstDifference(expectedMax, test::ReadBytes(bench.stuff + "MaxDetail.ini")), "");
@@ -153,14 +155,14 @@ TEST(PrepareConfigurationSet, EachDetailLevelBindsItsFiles) {
         bench.plan.detail = c.detail;
         bench.Prepare();
 
-        const RunState& s = bench.State();
-        EXPECT_FALSE(s.SetupFailed);
-        EXPECT_EQ(s.QualityLabel, c.label);
-        EXPECT_EQ(s.IniArg, c.iniArg);
-        EXPECT_EQ(s.UserIniArg, c.userIniArg);
-        ASSERT_TRUE(s.GameIni && s.UserIni);
-        EXPECT_EQ(s.GameIni->Path(), bench.game / c.gameIni);
-        EXPECT_EQ(s.UserIni->Path(), bench.game / c.userIni);
+        const PreparedConfiguration& s = bench.prepared;
+        EXPECT_TRUE(s.ready);
+        EXPECT_EQ(s.qualityLabel, c.label);
+        EXPECT_EQ(s.iniArg, c.iniArg);
+        EXPECT_EQ(s.userIniArg, c.userIniArg);
+        ASSERT_TRUE(s.gameIni && s.userIni);
+        EXPECT_EQ(s.gameIni->Path(), bench.game / c.gameIni);
+        EXPECT_EQ(s.userIni->Path(), bench.game / c.userIni);
         // Whatever the level, both game files and the two player files are provided.
         EXPECT_EQ(bench.WrittenFiles().size(), c.detail == 3 ? 5u : 4u);
         // The game's own files are only bound, never written here.
@@ -179,7 +181,7 @@ TEST(PrepareConfigurationSet, CustomFileIsCopiedAfreshAtEachStart) {
 
     bench.Prepare();
     // The passes write into the copy; the user's own file stays as it was.
-    ASSERT_TRUE(sys::IniFile(bench.State().GameIni->Path()).WriteString("WinDrv.WindowsClient", "FullscreenViewportX", "1600"));
+    ASSERT_TRUE(sys::IniFile(bench.prepared.gameIni->Path()).WriteString("WinDrv.WindowsClient", "FullscreenViewportX", "1600"));
     EXPECT_EQ(test::ReadBytes(bench.stuff + "CustomIni.ini"), "[WinDrv.WindowsClient]\r\nFullscreenViewportX=1600\r\n");
     EXPECT_EQ(test::ReadBytes(picked), "[WinDrv.WindowsClient]\r\nFullscreenViewportX=800\r\n");
 
@@ -200,14 +202,14 @@ TEST(PrepareConfigurationSet, MissingCustomFileStopsWithItsMessageAndWritesNothi
         bench.plan.renderer = kRendererOpenGL;
         bench.Prepare();
 
-        const RunState& s = bench.State();
-        EXPECT_TRUE(s.SetupFailed);
+        const PreparedConfiguration& s = bench.prepared;
+        EXPECT_FALSE(s.ready);
         EXPECT_EQ(bench.Messages(), std::vector<std::string>{"The Custom Ini File path not found !"});
         EXPECT_EQ(bench.WrittenFiles(), std::vector<std::string>{});
-        // The set of the earlier start stays; the renderer is still taken over.
-        EXPECT_EQ(s.QualityLabel, "High Quality");
-        EXPECT_EQ(s.GameIni->Path(), bench.stuff + "MaxDetail.ini");
-        EXPECT_EQ(s.RendererName, "OpenGL");
+        // Nothing is bound (the engine keeps the set of its earlier start); the renderer is
+        // still taken over.
+        EXPECT_FALSE(s.gameIni.has_value());
+        EXPECT_EQ(s.rendererName, "OpenGL");
     }
 }
 
@@ -247,8 +249,8 @@ TEST(PrepareConfigurationSet, ACustomFileThatCannotBeCopiedStopsTheStart) {
 
         bench.Prepare();
 
-        EXPECT_TRUE(bench.State().SetupFailed);
-        EXPECT_FALSE(bench.State().GameIni.has_value()) << "nothing is bound to the older copy";
+        EXPECT_FALSE(bench.prepared.ready);
+        EXPECT_FALSE(bench.prepared.gameIni.has_value()) << "nothing is bound to the older copy";
         EXPECT_EQ(bench.Messages(),
                   std::vector<std::string>{
                       "The benchmark cannot start: the custom configuration file could not be copied for the game.\n\n"
@@ -262,10 +264,10 @@ TEST(PrepareConfigurationSet, NoDetailLevelChosenStopsWithAMessageAndBindsNothin
     bench.plan.detail = -1;
     bench.Prepare();
 
-    EXPECT_TRUE(bench.State().SetupFailed);
+    EXPECT_FALSE(bench.prepared.ready);
     EXPECT_EQ(bench.Messages(), std::vector<std::string>{
         "No detail level is chosen. Please choose one under \"Detail Level\" and start the benchmark again."});
-    EXPECT_FALSE(bench.State().GameIni || bench.State().UserIni);
+    EXPECT_FALSE(bench.prepared.gameIni || bench.prepared.userIni);
     EXPECT_EQ(bench.WrittenFiles(), std::vector<std::string>{});
 }
 
@@ -291,7 +293,7 @@ TEST(PrepareConfigurationSet, AFileThatCannotBeWrittenStopsTheStartThere) {
         }
         bench.Prepare();
 
-        EXPECT_TRUE(bench.State().SetupFailed);
+        EXPECT_FALSE(bench.prepared.ready);
         EXPECT_EQ(bench.WrittenFiles(), c.written);
         ASSERT_EQ(bench.Messages().size(), 1u);
         const std::string& message = bench.Messages()[0];

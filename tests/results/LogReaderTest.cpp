@@ -3,24 +3,32 @@
 #include <string>
 #include <vector>
 
-#include "GameFolderEngine.h"
+#include "GameFolder.h"
 #include "results/LogReader.h"
+#include "results/Report.h"
 
 namespace fw {
 namespace {
 
 using Lines = std::vector<std::string>;
 
+// The report's lines of a pass's results: each caption and result line, then the rule.
+Lines ReportLines(const std::vector<record::DemoResult>& results) {
+    sys::TextLines report;
+    AppendReportResults(report, results);
+    return report.Lines();
+}
+
 TEST(ReadPassResults, ReadsEachTickedDemoFromItsOwnBlockAndDeletesTheLog) {
-    test::GameFolderEngine f;
+    test::GameFolder f;
     f.TickDemos({0, 5, 8});
     test::WriteBytes(f.FrameRateLog(),
                      "ctf-bridgeoffate\r\nany text\r\n41.87\r\n"
                      "ctf-bridgeoffate\r\nany text\r\n77.02\r\n"
                      "dm-rankin\r\nany text\r\n93.5\r\n");
-    f.Engine().ReadPassResults();
+    const PassReading reading = f.ReadPass();
 
-    EXPECT_EQ(f.State().ReportLines.Lines(), (Lines{
+    EXPECT_EQ(ReportLines(reading.results), (Lines{
                                                     "BotMatch - Bridge Of Faith CTF<br>",
                                                     "41.87 FPS<br><br>",
                                                     "Flyby - Bridge Of Faith<br>",
@@ -33,12 +41,12 @@ TEST(ReadPassResults, ReadsEachTickedDemoFromItsOwnBlockAndDeletesTheLog) {
 }
 
 TEST(ReadPassResults, MissingLogStillGivesEveryTickedCaptionAndEndsThePass) {
-    test::GameFolderEngine f;
+    test::GameFolder f;
     f.TickDemos({3});
 
-    f.Engine().ReadPassResults();
+    const PassReading reading = f.ReadPass();
 
-    EXPECT_EQ(f.State().ReportLines.Lines(),
+    EXPECT_EQ(ReportLines(reading.results),
               (Lines{"BotMatch - Rankin<br>", "No result logged by the game<br><br>", "<hr><br>"}));
 }
 
@@ -50,7 +58,7 @@ struct PassCase {
     std::vector<int> ended = {};  // demos whose game run was ended at the time limit
 };
 
-TEST(AppendPassResults, EdgeCases) {
+TEST(ReadDemoResults, EdgeCases) {
     const std::string none = kNoResultLine;
     const std::vector<PassCase> cases = {
         {"both runs of one map: botmatch first, flyby second",
@@ -101,13 +109,11 @@ TEST(AppendPassResults, EdgeCases) {
         for (int i : c.ticked) ticks[static_cast<size_t>(i)] = true;
         KnownMissing missing{};
         for (int i : c.ended) missing[static_cast<size_t>(i)] = RunEndedAfter(900);
-        sys::TextLines report;
-
-        AppendPassResults(log, ticks, missing, report);
+        const std::vector<record::DemoResult> results = ReadDemoResults(log, ticks, missing);
 
         Lines expected = c.expected;
         expected.push_back("<hr><br>");
-        EXPECT_EQ(report.Lines(), expected);
+        EXPECT_EQ(ReportLines(results), expected);
         EXPECT_EQ(log.Count(), c.log.size());
     }
 }
@@ -125,10 +131,8 @@ TEST(SplitByRun, EachDemoGetsWhatItsOwnRunAdded) {
 
     sys::TextLines whole;
     whole.SetText(passLog);
-    sys::TextLines report;
     OwnLines lines = *own;
-    AppendPassResults(whole, ticked, KnownMissing{}, report, &lines);
-    EXPECT_EQ(report.Lines(), (std::vector<std::string>{"BotMatch - Rankin<br>", kNoResultLine, "Flyby - Rankin<br>",
+    EXPECT_EQ(ReportLines(ReadDemoResults(whole, ticked, KnownMissing{}, &lines)), (std::vector<std::string>{"BotMatch - Rankin<br>", kNoResultLine, "Flyby - Rankin<br>",
                                                         "60 FPS<br><br>", "<hr><br>"}))
         << "the botmatch that logged nothing does not take the flyby's block";
 
@@ -155,26 +159,25 @@ TEST(DemosOfRuns, PlacesInTheScriptAreTheTickedDemosInListOrderThenTheCustomDemo
     EXPECT_EQ(DemosOfRuns({3}, ticked), DemoTicks{}) << "the custom demo's run has no line of its own";
 }
 
-TEST(ClearGameLogs, DeletesWhicheverLogsArePresentAndAlwaysSetsTheFlag) {
+TEST(ClearGameLogs, DeletesWhicheverLogsArePresent) {
     struct Case {
         bool benchmarkLog;
         bool frameRateLog;
     };
     for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
         SCOPED_TRACE(testing::Message() << "benchmark.log " << c.benchmarkLog << ", lowframerate.log " << c.frameRateLog);
-        test::GameFolderEngine f;
+        test::GameFolder f;
         const std::string benchmarkLog = f.game / "Benchmark\\benchmark.log";
         const std::string keep = f.game / "Benchmark\\other.log";
         if (c.benchmarkLog) test::WriteBytes(benchmarkLog, "b");
         if (c.frameRateLog) test::WriteBytes(f.FrameRateLog(), "f");
         test::WriteBytes(keep, "k");
 
-        f.Engine().ClearGameLogs();
+        ClearGameLogs(f.game.Path());
 
         EXPECT_FALSE(test::Exists(benchmarkLog));
         EXPECT_FALSE(test::Exists(f.FrameRateLog()));
         EXPECT_TRUE(test::Exists(keep));
-        EXPECT_TRUE(f.State().LogsCleared);
     }
 }
 

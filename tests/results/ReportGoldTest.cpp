@@ -1,8 +1,9 @@
-// Whole benchmarks against the stand-in game, each ending its own way, and the report each one
-// leaves, byte for byte against a gold file. The gold files were written by the engine as it
-// was before the report came to be made from the benchmark's record, so they hold what every
-// report has always looked like. FW_WRITE_REPORT_GOLD=FOLDER writes each report there instead
-// (to make a gold file for a new case, looked at by hand before it is kept).
+// The report of every way a benchmark ends, byte for byte against a gold file: made from records
+// written out here, and left by whole benchmarks against the stand-in game. The gold files were
+// written by the engine as it was before the report came to be made from the benchmark's
+// record, so they hold what every report has always looked like. FW_WRITE_REPORT_GOLD=FOLDER
+// writes each benchmark's report there instead (to make a gold file for a new case, looked at
+// by hand before it is kept).
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,13 @@
 
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "game/Renderers.h"
+#include "results/LogReader.h"
+#include "results/Report.h"
 #include "support/StandInGame.h"
 #include "support/TestEngine.h"
 #include "support/TestSupport.h"
@@ -42,6 +47,82 @@ void CheckAgainstGold(const GoldCase& c, const std::string& report) {
     const std::string gold = test::ReadBytes(test::DataFile(std::string("report\\") + c.gold + ".htm"));
     ASSERT_FALSE(gold.empty()) << "no gold file " << c.gold;
     EXPECT_EQ(gold, report) << test::FirstDifference(gold, report);
+}
+
+// One demo's result: its figure, or (`reason` true) why it has none.
+struct Result {
+    size_t demo;
+    std::string text;
+    bool reason = false;
+};
+
+record::Pass PassOf(size_t resolution, const std::vector<Result>& results) {
+    record::Pass pass;
+    pass.resolution = resolution;
+    for (const Result& r : results) {
+        record::DemoResult& result = pass.results.emplace_back();
+        result.demo = r.demo;
+        if (r.reason) {
+            result.reason = r.text;
+        } else {
+            result.figure = r.text;
+        }
+    }
+    return pass;
+}
+
+struct RecordCase {
+    const char* gold;
+    std::vector<record::Pass> passes;
+    std::string quality = "High Quality";
+    std::string renderer = "Direct3D";
+    std::optional<record::Pass> running{};
+    std::string stopCause{};
+    std::vector<std::string> notes{};
+};
+
+TEST(ReportGold, TheReportOfEachRecordIsItsGoldFile) {
+    const std::string score79 = "Score = 79.200000";
+    const std::string logRead = "Cannot read C:\\fw-report-gold\\Benchmark\\lowframerate.log: it holds 68157512 bytes, "
+                                "more than the 67108864 it may hold";
+    const RecordCase cases[] = {
+        {"complete",
+         {PassOf(0, {{0, "Score = 75.290000"}, {3, score79}, {5, score79}, {8, score79}}),
+          PassOf(2, {{0, "Score = 44.570000"}, {3, "Score = 50.010000"}, {5, score79}, {8, score79}})}},
+        {"demo-without-figure", {PassOf(1, {{3, "Score = 67.660000"}, {8, kNoResultReason, true}})}},
+        {"crashed-not-started",
+         {PassOf(2, {{1, "<b>61 & up</b>"},
+                     {3, GameCrashed(0xC0000005u), true},
+                     {5, kDidNotStartReason, true},
+                     {8, score79}})}},
+        {"ended-at-limit", {PassOf(2, {{3, "Score = 50.010000"}, {8, RunEndedAfter(1), true}})}},
+        {"stopped", {PassOf(0, {{3, score79}})}, "High Quality", "Direct3D", std::nullopt,
+         "no ticked resolution is left after the 1600 pass, yet 1 pass remains."},
+        {"stopped-folder-gone", {PassOf(0, {{3, score79}})}, "High Quality", "Direct3D", PassOf(1, {}),
+         "the game's folder C:\\fw-report-gold\\ can no longer be read."},
+        {"log-not-read", {PassOf(2, {{3, LogNotRead(logRead), true}})}, "High Quality", "Direct3D", std::nullopt, "",
+         {logRead}},
+        {"custom-configuration", {PassOf(3, {{4, "Score = 30.850000"}, {9, "Score = 59.340000"}})}, "Custom Settings"},
+        {"software-renderer",
+         {PassOf(0, {{2, "Score = 13.060000"}, {7, "Score = 25.380000"}}),
+          PassOf(4, {{2, "Score = 2.540000"}, {7, "Score = 4.900000"}})},
+         "High Quality", "Software (CPU bench)"},
+    };
+    for (const RecordCase& c : cases) {
+        SCOPED_TRACE(c.gold);
+        record::Benchmark benchmark;
+        benchmark.startStamp = "2004-06-15 14:35:07";
+        benchmark.choices.qualityLabel = c.quality;
+        benchmark.choices.renderer = c.renderer;
+        benchmark.passes = c.passes;
+        benchmark.running = c.running;
+        benchmark.stopCause = c.stopCause;
+        benchmark.notes = c.notes;
+        const std::string gold = test::ReadBytes(test::DataFile(std::string("report\\") + c.gold + ".htm"));
+        ASSERT_FALSE(gold.empty()) << "no gold file " << c.gold;
+        const std::string report = ReportOf(benchmark, "windows-1252").Text();
+        EXPECT_EQ(gold, report) << test::FirstDifference(gold, report);
+    }
 }
 
 TEST(ReportGold, EveryWayABenchmarkEndsLeavesTheReportItAlwaysHas) {

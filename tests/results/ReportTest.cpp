@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "GameFolderEngine.h"
+#include "engine/ReportSteps.h"
 #include "product/MakerInfo.h"
 #include "results/LogReader.h"
 #include "results/Report.h"
+#include "support/StandInGame.h"
+#include "support/TestEngine.h"
+#include "support/TestSupport.h"
 #include "sys/Files.h"
+#include "sys/MessageLoop.h"
 #include "sys/Shell.h"
 
 namespace fw {
@@ -17,40 +21,48 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// An engine set up as a benchmark start leaves it, at the fixed clock's moment (2004-06-15
-// 14:35:07): Maximum Details, Direct3D, Botmatch - Rankin ticked, the game's results folder.
-struct StartedEngine : test::GameFolderEngine {
-    StartedEngine() {
+record::Pass PassOf(size_t resolution, const std::string& rankinFigure) {
+    record::Pass pass;
+    pass.resolution = resolution;
+    record::DemoResult& rankin = pass.results.emplace_back();
+    rankin.demo = 3;  // Botmatch - Rankin
+    rankin.figure = rankinFigure;
+    return pass;
+}
+
+// The record of a benchmark started at the fixed clock's moment (2004-06-15 14:35:07) with
+// Maximum Details and Direct3D, and where its report goes: the game's results folder.
+struct SavedReport {
+    SavedReport() {
         test::MakeDirs(game / "Benchmark\\Stuff");
-        TickDemos({3});
-    }
-    // Takes the plan as it stands and prepares the start.
-    BenchmarkEngine& Started() {
-        BenchmarkEngine& engine = Engine();
-        engine.StampStart();
-        engine.PrepareConfigurationSet();
-        return engine;
+        benchmark.startStamp = "2004-06-15 14:35:07";
+        benchmark.choices.qualityLabel = "High Quality";
+        benchmark.choices.renderer = "Direct3D";
     }
     std::string ResultsFolder() const { return game / "Benchmark\\Results\\"; }
-    const std::vector<std::string>& Saved() const { return t.listener.reportsSaved; }
-    const std::vector<std::string>& Messages() const { return t.listener.messages; }
-    const std::vector<unsigned>& Pauses() const { return t.services.pauses; }
-
-    void RunOnePass(int resolutionIndex, const std::string& figure) {
-        t.engine.AddPassHeading(resolutionIndex);
-        test::WriteBytes(FrameRateLog(), "dm-rankin\r\nx\r\n" + figure + "\r\n");
-        t.engine.ReadPassResults();
+    // Saves the report as a benchmark's end does, into the place of `resultsFolder`.
+    std::string Save(const std::string& resultsFolder = std::string()) {
+        const ReportPlace place = ReportPlaceFor(resultsFolder, game.Path(), services.exeFolder.Path(), "14_35_07");
+        return SaveReportAndRecord(benchmark, place, false, listener, services.Get().pause);
     }
+    std::string Page() const { return ReportOf(benchmark, "windows-1252").Text(); }
+    const std::vector<std::string>& Saved() const { return listener.reportsSaved; }
+    const std::vector<std::string>& Messages() const { return listener.messages; }
+    const std::vector<unsigned>& Pauses() const { return services.pauses; }
+
+    test::TempDir game;
+    test::TestServices services;
+    test::RecordingListener listener;
+    record::Benchmark benchmark;
 };
 
 TEST(Report, OnePassOneDemoGivesTheWholePageByteForByte) {
     ASSERT_EQ(GetACP(), 1252u) << "the report below is written in the Western code page";
-    StartedEngine f;
+    SavedReport f;
     test::MakeDirs(f.ResultsFolder());
+    f.benchmark.passes.push_back(PassOf(2, "57.31"));
 
-    f.Started().StartReport();
-    f.RunOnePass(2, "57.31");
-    f.t.engine.FinishReport();
+    f.Save();
 
     const std::string path = f.ResultsFolder() + "result_14_35_07_.htm";
     const std::string expected = std::string() +
@@ -83,15 +95,11 @@ TEST(Report, OnePassOneDemoGivesTheWholePageByteForByte) {
 }
 
 TEST(Report, PassesFollowInOrderAndTheClosingLinesComeOnce) {
-    StartedEngine f;
-    f.plan.renderer = 2;
-    f.Started().StartReport();
-    f.RunOnePass(0, "80");
-    f.RunOnePass(4, "20");
-    sys::TextLines report = f.State().ReportLines;
-    AppendReportClosing(report);
+    SavedReport f;
+    f.benchmark.choices.renderer = "Software (CPU bench)";
+    f.benchmark.passes = {PassOf(0, "80"), PassOf(4, "20")};
+    const Lines lines = ReportOf(f.benchmark, "windows-1252").Lines();
 
-    const Lines& lines = report.Lines();
     ASSERT_EQ(lines.size(), 9u + 2 * (2 * 1 + 3) + 6);
     EXPECT_EQ(Lines(lines.begin() + 9, lines.begin() + 19),
               (Lines{"<b><font size=\"5\">Resolution: 640\xD7" "480</font></b><br>",
@@ -101,15 +109,6 @@ TEST(Report, PassesFollowInOrderAndTheClosingLinesComeOnce) {
                      "High Quality option, Software (CPU bench) renderer<br><br>", "BotMatch - Rankin<br>",
                      "20 FPS<br><br>", "<hr><br>"}));
     EXPECT_EQ(lines[19], "<p></p>");
-}
-
-TEST(Report, StartReportDropsWhatAnEarlierBenchmarkLeft) {
-    StartedEngine f;
-    f.Started().StartReport();
-    f.RunOnePass(0, "80");  // left from an interrupted run
-    f.t.engine.StartReport();
-    ASSERT_EQ(f.State().ReportLines.Count(), 9u);
-    EXPECT_EQ(f.State().ReportLines[0], "<html>");
 }
 
 TEST(ReportFolder, ChosenFolderRule) {
@@ -139,14 +138,12 @@ TEST(ReportFolder, ChosenFolderRule) {
 }
 
 TEST(ReportFolder, ReportGoesToThePickedFolderAndLeavesTheDefaultAlone) {
-    StartedEngine f;
+    SavedReport f;
     test::TempDir picked;
     const std::string pickedFolder = picked.Path().substr(0, picked.Path().size() - 1);
     test::MakeDirs(f.ResultsFolder());
-    f.plan.resultsFolder = pickedFolder;
 
-    f.Started().StartReport();
-    f.t.engine.FinishReport();
+    f.Save(pickedFolder);
 
     EXPECT_TRUE(test::Exists(pickedFolder + "\\result_14_35_07_.htm"));
     EXPECT_FALSE(test::Exists(f.ResultsFolder() + "result_14_35_07_.htm"));
@@ -164,44 +161,46 @@ TEST(ReportName, TimeTextKeepsEverythingButColons) {
 }
 
 TEST(ReportName, TwelveHourStartNamesTheFileWithItsBlankAndShowsColonsInside) {
-    StartedEngine f;
-    f.t.services.clock.shortDateText = "6/15/2004";
-    f.t.services.clock.longTimeText = "2:35:07 PM";
-    test::MakeDirs(f.ResultsFolder());
+    test::StandInGame game;
+    game.SetControl("[StandIn]\r\nRunTimeMs=0\r\n");
+    test::TestEngine t;
+    t.services.clock.shortDateText = "6/15/2004";
+    t.services.clock.longTimeText = "2:35:07 PM";
+    BenchmarkPlan plan = test::PlanFor(game.Root());
+    plan.demos[3] = true;
+    plan.resolutions[2] = true;
+    plan.writeRunRecord = false;
 
-    f.Started().StartReport();
-    f.t.engine.FinishReport();
+    ASSERT_TRUE(t.Run(plan));
 
-    const std::string page = test::ReadBytes(f.ResultsFolder() + "result_2_35_07 PM_.htm");
+    const std::string page = test::ReadBytes(game.Root() + "Benchmark\\Results\\result_2_35_07 PM_.htm");
     EXPECT_NE(page.find("   The Benchmark started at 6/15/2004 2:35:07 PM\r\n"), std::string::npos);
 }
 
 TEST(ReportSave, AnEarlierReportOfTheSameNameIsKept) {
-    StartedEngine f;
+    SavedReport f;
     test::MakeDirs(f.ResultsFolder());
     test::WriteBytes(f.ResultsFolder() + "result_14_35_07_.htm", "first");
     test::MakeDirs(f.ResultsFolder() + "result_14_35_07 (2)_.htm");  // a folder takes a name too
 
-    f.Started().StartReport();
-    f.t.engine.FinishReport();
+    f.Save();
 
     const std::string third = f.ResultsFolder() + "result_14_35_07 (3)_.htm";
     EXPECT_EQ(test::ReadBytes(f.ResultsFolder() + "result_14_35_07_.htm"), "first");
-    EXPECT_EQ(test::ReadBytes(third), f.State().ReportLines.Text());
+    EXPECT_EQ(test::ReadBytes(third), f.Page());
     EXPECT_EQ(f.Saved(), std::vector<std::string>{third});
     EXPECT_TRUE(f.Messages().empty());
 }
 
 TEST(ReportSave, MissingResultsFolderSendsTheReportToTheToolsFolderAndSaysSo) {
-    StartedEngine f;  // no Benchmark\Results below the game folder
+    SavedReport f;  // no Benchmark\Results below the game folder
 
-    f.Started().StartReport();
-    f.t.engine.FinishReport();
+    f.Save();
 
     const std::string failedPath = f.ResultsFolder() + "result_14_35_07_.htm";
-    const std::string savedPath = f.t.services.exeFolder.Path() + "result_14_35_07_.htm";
+    const std::string savedPath = f.services.exeFolder.Path() + "result_14_35_07_.htm";
     EXPECT_FALSE(test::Exists(failedPath));
-    EXPECT_EQ(test::ReadBytes(savedPath), f.State().ReportLines.Text());
+    EXPECT_EQ(test::ReadBytes(savedPath), f.Page());
     ASSERT_EQ(f.Messages().size(), 1u);
     const std::string& message = f.Messages()[0];
     EXPECT_EQ(message.rfind(kReportNotSavedText, 0), 0u) << message;

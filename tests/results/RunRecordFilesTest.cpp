@@ -9,27 +9,40 @@
 #include <vector>
 
 #include "../record/SampleBenchmark.h"
-#include "GameFolderEngine.h"
+#include "engine/ReportSteps.h"
 #include "results/Report.h"
 #include "results/RunRecordFiles.h"
+#include "support/TestEngine.h"
+#include "support/TestSupport.h"
+#include "sys/CodePages.h"
 #include "sys/Status.h"
 
 namespace fw {
 namespace {
 
-// An engine that finishes the report of a benchmark started at the fixed clock's moment.
-struct FinishedEngine : test::GameFolderEngine {
-    FinishedEngine() { test::MakeDirs(Results()); }
+// The end of a benchmark started at the fixed clock's moment: its report and record saved
+// into the game's results folder.
+struct FinishedEngine {
+    FinishedEngine() {
+        test::MakeDirs(Results());
+        benchmark.started = benchmark.ended = t.services.clock.now;
+        benchmark.startStamp = "2004-06-15 14:35:07";
+    }
     std::string Results() const { return game / "Benchmark\\Results\\"; }
     void Finish() {
-        BenchmarkEngine& engine = Engine();
-        engine.StampStart();
-        engine.StartReport();
-        engine.FinishReport();
+        sys::Clock& clock = t.services.clock;
+        const ReportPlace place = ReportPlaceFor("", game.Path(), ExeFolder().Path(),
+                                                 ReportTimeText(clock.LongTimeText(clock.Now())));
+        SaveReportAndRecord(benchmark, place, true, t.listener, t.services.Get().pause);
     }
+    std::string Page() const { return ReportOf(benchmark, sys::AnsiCodePageName()).Text(); }
     const std::vector<std::string>& Saved() const { return t.listener.reportsSaved; }
     const std::vector<std::string>& Messages() const { return t.listener.messages; }
     const test::TempDir& ExeFolder() const { return t.services.exeFolder; }
+
+    test::TempDir game;
+    test::TestEngine t;
+    record::Benchmark benchmark;
 };
 
 // The gold record as FinishReport leaves it: ended when the fixed clock says.
@@ -66,7 +79,7 @@ TEST(RunRecordFiles, BesideTheReportUnderItsStemAndNeverOverAnEarlierOne) {
 
         const std::string stem = f.Results() + c.stem;
         EXPECT_EQ(f.Saved(), std::vector<std::string>{stem + ".htm"});
-        EXPECT_EQ(test::ReadBytes(stem + ".htm"), f.State().ReportLines.Text());
+        EXPECT_EQ(test::ReadBytes(stem + ".htm"), f.Page());
         EXPECT_EQ(test::ReadBytes(stem + ".json").rfind("{\n  \"format\": \"framewright-run\",", 0), 0u);
         EXPECT_EQ(test::ReadBytes(stem + ".csv").rfind("started,renderer,detail,resolution,demo,map,kind,figure,fps,min_fps,max_fps,score\r\n", 0), 0u);
         for (const std::string& name : c.files) EXPECT_EQ(test::ReadBytes(f.Results() + name), "earlier");
@@ -97,7 +110,7 @@ TEST(RunRecordFiles, ARecordThatCannotBeWrittenIsToldAndTheReportIsKept) {
 
     const std::string report = f.Results() + "result_14_35_07_.htm";
     const std::string json = f.Results() + "result_14_35_07_.json";
-    EXPECT_EQ(test::ReadBytes(report), f.State().ReportLines.Text());
+    EXPECT_EQ(test::ReadBytes(report), f.Page());
     EXPECT_FALSE(test::Exists(json));
     EXPECT_TRUE(test::Exists(f.Results() + "result_14_35_07_.csv"));
     EXPECT_EQ(f.Messages(),

@@ -59,7 +59,7 @@ TEST(Startup, StoredPathIsTakenAsFoundGame) {
 
     EXPECT_EQ(form.state.BotCount, "32");
     EXPECT_EQ(form.state.Registry, ts.Get().registry);
-    EXPECT_FALSE(form.Engine().State().GameIni.has_value());
+    EXPECT_FALSE(form.Engine().Running());
     EXPECT_NE(form.state.FixedDrives.find("C:\\;"), std::string::npos) << form.state.FixedDrives;
 }
 
@@ -156,7 +156,8 @@ TEST(Shutdown, CloseDuringPassLeavesTheBatchRunningAndIgnoresItsEnd) {
     form.res.SetChecked(0, true);
     form.Button2Click();
     ASSERT_TRUE(launcher.Running());
-    EXPECT_TRUE(form.Engine().State().GameIni.has_value());
+    EXPECT_NE(test::ReadBytes(game / "Benchmark\\Stuff\\MaxDetail.ini").find("FullscreenViewportX=640"),
+              std::string::npos);
     EXPECT_TRUE(form.HidePanel.Visible());
 
     form.FormClose();
@@ -166,13 +167,11 @@ TEST(Shutdown, CloseDuringPassLeavesTheBatchRunningAndIgnoresItsEnd) {
     EXPECT_FALSE(launcher.HasHandler());
     const std::string statusAtClose = form.Label4.Caption();
     launcher.End(0);
-    EXPECT_EQ(form.Engine().State().PassesDone, 0);
+    EXPECT_TRUE(form.Engine().LastBenchmark().passes.empty()) << "the pass's end was not read";
     EXPECT_EQ(form.Label4.Caption(), statusAtClose);
     EXPECT_TRUE(form.HidePanel.Visible());
     for (const std::string& f : kGeneratedFiles) EXPECT_FALSE(test::Exists(game / f)) << f;
     EXPECT_TRUE(test::Exists(ts.exeFolder / "Framewright.ini"));
-    EXPECT_FALSE(form.Engine().State().GameIni.has_value());
-    EXPECT_FALSE(form.Engine().State().UserIni.has_value());
     EXPECT_FALSE(form.state.SettingsIni.has_value());
     EXPECT_EQ(form.state.Registry, nullptr);
 }
