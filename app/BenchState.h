@@ -7,15 +7,14 @@
 #include <optional>
 #include <string>
 
+#include "game/GameFiles.h"
 #include "sys/IniFile.h"
 #include "sys/Registry.h"
 
 namespace fw {
 
 struct BenchState {
-    std::string GameDir;      // the game's root folder
-    std::string SystemDir;    // GameDir + "System\"
-    std::string StuffDir;     // GameDir + "Benchmark\Stuff\"
+    GameFolders Game;         // the game's root folder and the folders below it
     std::string FoundName;    // file name of the located game executable
     std::string FoundFolder;  // its folder
     std::string FixedDrives;  // ";"-separated roots of the fixed drives

@@ -18,7 +18,7 @@ BenchmarkPlan TForm1::Plan() const {
     plan.detail = detailgroup.ItemIndex();
     plan.customIniPath = custedit.Text();
     plan.botCount = state.BotCount;
-    plan.gameDir = state.GameDir;
+    plan.gameDir = state.Game.root;
     // The marker stands for the game's own results folder.
     const std::string& results = resultspathedit.Text();
     plan.resultsFolder = results == settings::kResultsPathMarker ? std::string() : results;

@@ -21,7 +21,7 @@ void TForm1::Button1Click() {
             // The press ends here: no drive search for a game the registry names. Nothing searches
             // any more, so the status says again whether a game is known.
             ShowMessage(discovery::UnusableRegistryPathMessage(*path, reason));
-            const bool gameKnown = !state.GameDir.empty();
+            const bool gameKnown = !state.Game.root.empty();
             SetStatus(gameKnown ? kStatusFound : kStatusNotFound);
             if (gameKnown) RzButton2.SetEnabled(true);
             return;

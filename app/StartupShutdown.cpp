@@ -67,14 +67,11 @@ void TForm1::TakeStoredGame(const std::string& exePath) {
 
 void TForm1::ClearLogsUnlessHeld() {
     // Another session's benchmark still has to read them; every start clears them anyway.
-    UnlessGameHeld(state.GameDir, *services_.clock, [this] { ClearGameLogs(state.GameDir); });
+    UnlessGameHeld(state.Game.root, *services_.clock, [this] { ClearGameLogs(state.Game.root); });
 }
 
 void TForm1::SetGameFolders(const std::string& gameDir) {
-    const GameFolders folders = FoldersOfGame(gameDir);
-    state.GameDir = folders.root;
-    state.SystemDir = folders.system;
-    state.StuffDir = folders.stuff;
+    state.Game = FoldersOfGame(gameDir);
 }
 
 void TForm1::FormClose() {
@@ -85,7 +82,7 @@ void TForm1::FormClose() {
     closed_ = true;
     engine_.LetGo();
     // Another session benchmarking the game needs them.
-    UnlessGameHeld(state.GameDir, *services_.clock, [this] { RemoveGeneratedFiles(state.SystemDir, state.StuffDir); });
+    UnlessGameHeld(state.Game.root, *services_.clock, [this] { RemoveGeneratedFiles(state.Game.system, state.Game.stuff); });
     if (state.SettingsIni) {
         const settings::Choices choices = ChoicesOf(*this);
         // Written all the same (the file keeps its place), but the user learns it will not lead there.

@@ -10,7 +10,7 @@ namespace {
 TEST(FormPlan, TheControlsAsTheEngineTakesThem) {
     test::TestServices services;
     TForm1 form(services.Get());
-    form.state.GameDir = "C:\\UT2004Demo\\";
+    form.state.Game.root = "C:\\UT2004Demo\\";
     form.state.BotCount = "32";
     form.demolist.SetChecked(1, true);
     form.demolist.SetChecked(9, true);

@@ -135,9 +135,9 @@ TEST_F(Locate, RegistryEntryLocatesTheGame) {
         EXPECT_EQ(f.ut04demopath.Text(), c.box);
         EXPECT_EQ(f.state.FoundName, c.name);
         EXPECT_EQ(f.state.FoundFolder, "D:\\Games\\UT2004\\System");
-        EXPECT_EQ(f.state.GameDir, "D:\\Games\\UT2004\\");
-        EXPECT_EQ(f.state.SystemDir, "D:\\Games\\UT2004\\System\\");
-        EXPECT_EQ(f.state.StuffDir, "D:\\Games\\UT2004\\Benchmark\\Stuff\\");
+        EXPECT_EQ(f.state.Game.root, "D:\\Games\\UT2004\\");
+        EXPECT_EQ(f.state.Game.system, "D:\\Games\\UT2004\\System\\");
+        EXPECT_EQ(f.state.Game.stuff, "D:\\Games\\UT2004\\Benchmark\\Stuff\\");
         EXPECT_EQ(f.Label4.Caption(), kStatusFound);
         EXPECT_EQ(f.Label4.Left(), 37);
         EXPECT_TRUE(f.RzButton2.Enabled());
@@ -173,7 +173,7 @@ TEST_F(Locate, RegistryPathThatCannotBeUsedIsReportedAndEndsThePress) {
         EXPECT_EQ(f.Label4.Caption(), "We don't found it!  Please install UT 2004 Demo!  NOT Ready to bench!");
         EXPECT_EQ(f.Label4.Left(), 8);
         EXPECT_FALSE(f.RzButton2.Enabled());
-        EXPECT_EQ(f.state.GameDir, "");
+        EXPECT_EQ(f.state.Game.root, "");
         EXPECT_EQ(f.state.FoundFolder, "");
         EXPECT_EQ(StoredGamePath(), "");
         f.FormClose();
@@ -194,7 +194,7 @@ TEST_F(Locate, UnusableRegistryPathLeavesAKnownGameReady) {
     EXPECT_EQ(f.Label4.Caption(), " *** We found it !  Step two: set the parameters && bench ! ***");
     EXPECT_EQ(f.Label4.Left(), 37);
     EXPECT_TRUE(f.RzButton2.Enabled());
-    EXPECT_EQ(f.state.GameDir, "D:\\Games\\UT2004\\");
+    EXPECT_EQ(f.state.Game.root, "D:\\Games\\UT2004\\");
     f.FormClose();
     EXPECT_EQ(spy.runs, 0);
 }
@@ -206,7 +206,7 @@ TEST_F(Locate, RegistryNameInAnotherLetterCaseLeadsToTheDriveSearch) {
     form->Button1Click();
     EXPECT_EQ(spy.runs, 1);
     EXPECT_EQ(form->state.FoundFolder, "D:\\Games\\UT2004\\System\\");
-    EXPECT_EQ(form->state.GameDir, "D:\\Games\\UT2004\\");
+    EXPECT_EQ(form->state.Game.root, "D:\\Games\\UT2004\\");
 }
 
 TEST_F(Locate, DriveSearchLastMatchWins) {
@@ -225,9 +225,9 @@ TEST_F(Locate, DriveSearchLastMatchWins) {
 
     EXPECT_EQ(form->state.FoundName, "ut2004.exe");
     EXPECT_EQ(form->state.FoundFolder, "E:\\UT2004\\System\\Old\\System\\");
-    EXPECT_EQ(form->state.GameDir, "E:\\UT2004\\System\\Old\\");
-    EXPECT_EQ(form->state.SystemDir, "E:\\UT2004\\System\\Old\\System\\");
-    EXPECT_EQ(form->state.StuffDir, "E:\\UT2004\\System\\Old\\Benchmark\\Stuff\\");
+    EXPECT_EQ(form->state.Game.root, "E:\\UT2004\\System\\Old\\");
+    EXPECT_EQ(form->state.Game.system, "E:\\UT2004\\System\\Old\\System\\");
+    EXPECT_EQ(form->state.Game.stuff, "E:\\UT2004\\System\\Old\\Benchmark\\Stuff\\");
     EXPECT_EQ(captions, (std::vector<std::string>{kStatusSearching, kStatusFound}));
     EXPECT_EQ(form->Label4.Left(), 37);
     EXPECT_TRUE(form->RzButton2.Enabled());
@@ -256,8 +256,8 @@ TEST_F(Locate, DriveSearchCutsTheFolderWhateverItsName) {
         TForm1 f(services);
         f.FormCreate();
         f.Button1Click();
-        EXPECT_EQ(f.state.GameDir, c.gameDir);
-        EXPECT_EQ(f.state.SystemDir, std::string(c.gameDir) + "System\\");
+        EXPECT_EQ(f.state.Game.root, c.gameDir);
+        EXPECT_EQ(f.state.Game.system, std::string(c.gameDir) + "System\\");
         EXPECT_EQ(f.Label4.Caption(), kStatusFound);
         EXPECT_EQ(f.ut04demopath.Text(), c.file);
         f.FormClose();
@@ -272,7 +272,7 @@ TEST_F(Locate, DriveSearchFindingNothingLeavesTheWindowAsItWas) {
     EXPECT_EQ(captions, (std::vector<std::string>{kStatusSearching, kStatusNotFound}));
     EXPECT_EQ(form->Label4.Left(), 8);
     EXPECT_FALSE(form->RzButton2.Enabled());
-    EXPECT_EQ(form->state.GameDir, "");
+    EXPECT_EQ(form->state.Game.root, "");
     EXPECT_EQ(StoredGamePath(), "");
 }
 
@@ -283,7 +283,7 @@ TEST_F(Locate, DriveSearchFindingNothingKeepsAnEarlierLocation) {
     EXPECT_EQ(form->Label4.Caption(), kStatusNotFound);
     EXPECT_EQ(form->Label4.Left(), 37);
     EXPECT_TRUE(form->RzButton2.Enabled());
-    EXPECT_EQ(form->state.GameDir, "D:\\Gone\\");
+    EXPECT_EQ(form->state.Game.root, "D:\\Gone\\");
     EXPECT_EQ(form->ut04demopath.Text(), "D:\\Gone\\System\\UT2004.exe");
 }
 

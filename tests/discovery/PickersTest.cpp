@@ -46,7 +46,7 @@ TEST_F(Pickers, ConfirmedFilesFillTheirBoxesAndOnlyTheBoxes) {
     // The picked game takes effect at the next start only.
     EXPECT_EQ(form.Label4.Caption(), kStatusStepOne);
     EXPECT_FALSE(form.RzButton2.Enabled());
-    EXPECT_EQ(form.state.GameDir, "");
+    EXPECT_EQ(form.state.Game.root, "");
     EXPECT_EQ(SettingsBytes(), settingsBefore);
 
     form.custeditButtonClick();

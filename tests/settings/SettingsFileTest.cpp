@@ -108,7 +108,7 @@ TEST(SettingsFile, FirstStartCreatesTheNewFileBesideTheExecutableAndShowsItsChoi
     EXPECT_EQ(form.Label4.Caption(), kStatusStepOne);
     EXPECT_EQ(form.Label4.Left(), 8);
     EXPECT_FALSE(form.RzButton2.Enabled());
-    EXPECT_EQ(form.state.GameDir, "");
+    EXPECT_EQ(form.state.Game.root, "");
 
     // A close writes the same values back: the file stays as it was.
     form.FormClose();

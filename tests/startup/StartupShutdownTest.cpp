@@ -46,9 +46,9 @@ TEST(Startup, StoredPathIsTakenAsFoundGame) {
     form.FormCreate();
 
     EXPECT_EQ(form.ut04demopath.Text(), game / "System\\UT2004.exe");
-    EXPECT_EQ(form.state.GameDir, game.Path());
-    EXPECT_EQ(form.state.SystemDir, game / "System\\");
-    EXPECT_EQ(form.state.StuffDir, game / "Benchmark\\Stuff\\");
+    EXPECT_EQ(form.state.Game.root, game.Path());
+    EXPECT_EQ(form.state.Game.system, game / "System\\");
+    EXPECT_EQ(form.state.Game.stuff, game / "Benchmark\\Stuff\\");
     EXPECT_EQ(form.state.FoundFolder, "");
     EXPECT_FALSE(test::Exists(game / "Benchmark\\benchmark.log"));
     EXPECT_FALSE(test::Exists(game / "Benchmark\\lowframerate.log"));
@@ -80,9 +80,9 @@ TEST(Startup, StoredPathOfSeventeenCharactersOrFewerLeavesNoGameFolder) {
         StoreGamePath(ts, c.stored);
         TForm1 form(ts.Get());
         form.FormCreate();
-        EXPECT_EQ(form.state.GameDir, c.gameDir);
-        EXPECT_EQ(form.state.SystemDir, std::string(c.gameDir) + "System\\");
-        EXPECT_EQ(form.state.StuffDir, std::string(c.gameDir) + "Benchmark\\Stuff\\");
+        EXPECT_EQ(form.state.Game.root, c.gameDir);
+        EXPECT_EQ(form.state.Game.system, std::string(c.gameDir) + "System\\");
+        EXPECT_EQ(form.state.Game.stuff, std::string(c.gameDir) + "Benchmark\\Stuff\\");
         EXPECT_EQ(form.Label4.Caption(), kStatusFound);
         EXPECT_TRUE(form.RzButton2.Enabled());
     }

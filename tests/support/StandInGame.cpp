@@ -92,9 +92,9 @@ std::vector<std::string> StandInGame::RunValues(const std::string& field) const 
 }
 
 void AimFormAt(TForm1& form, const StandInGame& game) {
-    form.state.GameDir = game.Root();
-    form.state.SystemDir = game.SystemDir();
-    form.state.StuffDir = game.StuffDir();
+    form.state.Game.root = game.Root();
+    form.state.Game.system = game.SystemDir();
+    form.state.Game.stuff = game.StuffDir();
     form.state.BotCount = "32";
     form.render.SetItemIndex(0);
     form.detailgroup.SetItemIndex(0);
