@@ -28,6 +28,9 @@ BenchmarkPlan TForm1::Plan() const {
 }
 
 void TForm1::Button2Click() {
+    // The window's messages are handled during the benchmark's pauses: a press that reaches the
+    // covered button then starts no second benchmark inside the first.
+    if (engine_.Running()) return;
     const BenchmarkPlan plan = Plan();
     progress_.Start(plan);
     HidePanel.SetVisible(true);

@@ -26,7 +26,7 @@ PlatformServices::PlatformServices()
     services_.drives = drives_.get();
     services_.clock = clock_.get();
     services_.host = &noWindow_;
-    services_.pause = [](unsigned ms) { sys::Pause(ms); };
+    services_.pause = [](unsigned ms) { sys::PauseHandlingMessages(ms); };
     services_.exeFolder = sys::ExecutableFolder();
 }
 

@@ -143,6 +143,9 @@ private:
     void AddNote(const std::string& note);
     void Tell(const std::string& status);
     void Repaint();
+    // Takes a fixed pause; false when the benchmark was let go or ended meanwhile (a window's
+    // pauses handle its messages, its close among them).
+    bool Pause(unsigned ms);
     void Ended(Outcome outcome, const std::string& status, const std::string& reason);
 
     EngineServices services_;

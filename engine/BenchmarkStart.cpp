@@ -194,7 +194,7 @@ void BenchmarkEngine::Start(const BenchmarkPlan& plan) {
 
     const bool configured = PrepareConfigurationSet();
     NoteChoices();
-    services_.pause(kPauseAfterSetup);
+    if (!Pause(kPauseAfterSetup)) return;
 
     if (!plan_.customDemoPath.empty() && !sys::FileExists(plan_.customDemoPath)) {
         plan_.customDemoTicked = false;

@@ -117,7 +117,7 @@ bool BenchmarkEngine::RunPass(int index) {
         StopBenchmark(s.message());
         return false;
     }
-    services_.pause(kPauseBeforeRun);
+    if (!Pause(kPauseBeforeRun)) return false;
 
     // A log the system would not let go of still holds earlier blocks: this pass reads only
     // what the game adds after this point.
@@ -146,6 +146,11 @@ void BenchmarkEngine::Repaint() {
 }
 
 bool BenchmarkEngine::Running() const { return phase_ != Phase::Idle; }
+
+bool BenchmarkEngine::Pause(unsigned ms) {
+    services_.pause(ms);
+    return Running() && phase_ != Phase::LetGo;
+}
 
 void BenchmarkEngine::Ended(Outcome outcome, const std::string& status, const std::string& reason) {
     phase_ = Phase::Idle;
@@ -292,14 +297,13 @@ void BenchmarkEngine::BatchEnded(unsigned long /*exitCode: a failed game run sho
 void BenchmarkEngine::GoOnAfterPass(int ended) {
     // A pass in which a ticked demo has no figure is no success: the pass's status stays.
     if (phase_ != Phase::Cancelled && EveryDemoHasAFigure()) Tell(kStatusSuccess);
-    services_.pause(kPauseAfterPass);
+    if (!Pause(kPauseAfterPass)) return;
     Repaint();
     // A click on Cancel made during the pass or the pause takes effect here.
     services_.processMessages();
     // Let go meanwhile (the window closed): the benchmark is left as it is.
     if (phase_ == Phase::LetGo) return;
-    services_.pause(kPauseBeforeNextPass);
-    if (phase_ == Phase::LetGo) return;
+    if (!Pause(kPauseBeforeNextPass)) return;
     if (phase_ == Phase::Cancelled) {
         EndBenchmark(kStatusInterrupted, Outcome::Cancelled);
         return;

@@ -7,18 +7,23 @@
 
 namespace fw::sys {
 
-void ProcessPendingMessages() {
+namespace {
+// Dispatches every message waiting; false when a quit came, which is left for the real loop.
+bool DispatchWaiting() {
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
-            // Leave the quit for the real message loop.
             PostQuitMessage(static_cast<int>(msg.wParam));
-            return;
+            return false;
         }
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
+    return true;
 }
+}  // namespace
+
+void ProcessPendingMessages() { DispatchWaiting(); }
 
 namespace detail {
 unsigned RemainingMs(unsigned long start, unsigned long now, unsigned timeoutMs) {
@@ -41,6 +46,16 @@ bool PumpMessagesUntil(const std::function<bool()>& done, unsigned timeoutMs) {
 }
 
 void Pause(unsigned ms) { Sleep(ms); }
+
+void PauseHandlingMessages(unsigned ms) {
+    const DWORD start = GetTickCount();
+    // Asleep until a message comes or the time is up: the wait costs no processor time.
+    while (DispatchWaiting()) {
+        const unsigned left = detail::RemainingMs(start, GetTickCount(), ms);
+        if (left == 0) return;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, left, QS_ALLINPUT);
+    }
+}
 
 bool WaitForMessagesOr(void* event, unsigned timeoutMs) {
     HANDLE handles[] = {event};

@@ -14,6 +14,11 @@ bool PumpMessagesUntil(const std::function<bool()>& done, unsigned timeoutMs);
 // Blocks the thread for `ms` milliseconds without handling messages.
 void Pause(unsigned ms);
 
+// Waits `ms` milliseconds while dispatching this thread's messages as they arrive, so that its
+// windows paint and answer throughout (a window that reads none for 5 seconds is greyed as not
+// responding). A quit message ends the wait at once and is left for the real message loop.
+void PauseHandlingMessages(unsigned ms);
+
 // Sleeps until messages arrive for the thread, `event` (a handle; may be null) is signalled, or
 // `timeoutMs` passes; handles no message. Returns whether the event is signalled.
 bool WaitForMessagesOr(void* event, unsigned timeoutMs);

@@ -71,7 +71,11 @@ protected:
         s.pause = [this, realPauses](unsigned ms) {
             pauses.push_back(ms);
             if (atPause) atPause(ms);
-            sys::Pause(realPauses ? ms : ms / 50);
+            if (waitOut) {
+                waitOut(ms);
+            } else {
+                sys::Pause(realPauses ? ms : ms / 50);
+            }
         };
         form = std::make_unique<TForm1>(s);
         window = std::make_unique<ui::MainWindow>(*form);
@@ -131,6 +135,8 @@ protected:
     std::vector<std::string> statuses;
     std::string extraSettings;  // appended to the settings file Open writes
     std::function<void(unsigned ms)> atPause;  // called as each pause begins, when set
+    // How each pause is waited out, given its full length, when set (in place of a plain sleep).
+    std::function<void(unsigned ms)> waitOut;
 };
 
 }  // namespace fw
