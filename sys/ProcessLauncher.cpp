@@ -422,8 +422,13 @@ private:
             if (tree.NameOf(pid).empty()) continue;
             // Only one still running: an ended process stays listed for a moment, the last
             // child among them, already settled.
-            UniqueHandle process(calls_.openProcess(SYNCHRONIZE, FALSE, pid));
+            UniqueHandle process(calls_.openProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, pid));
             if (!process || WaitForSingleObject(process.get(), 0) != WAIT_TIMEOUT) continue;
+            // And only one of the run: process ids are taken again, and a process that an earlier
+            // holder of the batch's id started (a system service) names the batch as its parent
+            // too. Whatever the batch starts is in its job from its creation on.
+            BOOL inJob = FALSE;
+            if (!IsProcessInJob(process.get(), w_.job.get(), &inJob) || !inJob) continue;
             NewProcess(pid, &tree);
         }
     }

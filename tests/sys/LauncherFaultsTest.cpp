@@ -254,5 +254,46 @@ TEST(LauncherFaults, LostJobMessagesLoseOrMoveNoChild) {
     test::lostJobMessages = 0;
 }
 
+// Lets every process the run's batch starts leave the run's job at its start.
+BOOL WINAPI LettingChildrenBreakAway(HANDLE job, JOBOBJECTINFOCLASS kind, LPVOID info, DWORD size) {
+    if (kind == JobObjectExtendedLimitInformation) {
+        static_cast<JOBOBJECT_EXTENDED_LIMIT_INFORMATION*>(info)->BasicLimitInformation.LimitFlags |=
+            JOB_OBJECT_LIMIT_SILENT_BREAKAWAY_OK;
+    }
+    return SetInformationJobObject(job, kind, info, size);
+}
+
+// Process ids are taken again: a process that an earlier holder of the batch's id started (a
+// system service) names the batch as its parent, yet is none of the run's. Played by a process
+// the batch starts outside the run's job, with every job message lost, so that only a look at
+// the batch's processes could take it for a child.
+TEST(LauncherFaults, AProcessOutsideTheRunIsNoChildThoughItNamesTheBatchAsItsParent) {
+    test::TempDir dir;
+    const std::string folder = dir / "System\\";
+    test::MakeDirs(folder);
+    const std::string probe = folder + "appender.exe";
+    ASSERT_TRUE(CopyFileReplacing(ExecutableFolder() + "sys_launch_probe_gui.exe", probe));
+    const std::string log = folder + "watched.log";
+    const std::string batch = folder + "pass.bat";
+    test::WriteBytes(batch, "@\"" + probe + "\" append \"" + log + "\" line-0 10 1500\r\n");
+    test::lostJobMessages = (1u << JOB_OBJECT_MSG_NEW_PROCESS) | (1u << JOB_OBJECT_MSG_EXIT_PROCESS) |
+                            (1u << JOB_OBJECT_MSG_ABNORMAL_EXIT_PROCESS);
+    LauncherCalls calls;
+    calls.getQueuedCompletionStatus = test::LosingJobMessages;
+    calls.setInformationJobObject = LettingChildrenBreakAway;
+    std::unique_ptr<ProcessLauncher> launcher = CreateProcessLauncher(calls);
+    launcher->SetWatchedFile(log);
+    bool ended = false;
+    launcher->SetOnTerminate([&](unsigned long) { ended = true; });
+    ASSERT_TRUE(launcher->Run(batch, folder));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return ended; }, 20000)) << "the end is delivered";
+    test::lostJobMessages = 0;
+
+    EXPECT_EQ(test::ReadBytes(log), "line-0\r\n") << "the process ran, outside the run";
+    std::string seen;
+    for (const ProcessLauncher::Child& c : launcher->Children()) seen += "\n  " + c.commandLine;
+    EXPECT_TRUE(launcher->Children().empty()) << seen;
+}
+
 }  // namespace
 }  // namespace fw::sys
