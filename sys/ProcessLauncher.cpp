@@ -170,7 +170,7 @@ public:
     bool Register(HANDLE process) {
         return watch_.calls->registerWaitForSingleObject(&wait_, process, ChildProcessEnded,
                                                          reinterpret_cast<void*>(serial_), INFINITE,
-                                                         WT_EXECUTEONLYONCE) != FALSE;
+                                                         WT_EXECUTEONLYONCE | WT_EXECUTEINWAITTHREAD) != FALSE;
     }
     // The watched file's size is noted at once: the watcher may hear of the end only after the
     // next child has begun to write.
@@ -676,7 +676,7 @@ public:
         waiter_.reset(
             calls_.createThread(nullptr, 64 * 1024, WatchRun, &w, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr));
         if (!waiter_ || !calls_.registerWaitForSingleObject(&w.processWait, w.process, ProcessEnded, &w, INFINITE,
-                                                            WT_EXECUTEONLYONCE)) {
+                                                            WT_EXECUTEONLYONCE | WT_EXECUTEINWAITTHREAD)) {
             // Never let it run unwatched: it has not begun yet.
             return Abandon(LastErrorStatus("Cannot run " + program + ": its end cannot be waited for"));
         }
