@@ -183,17 +183,31 @@ TEST(LauncherFaults, AFailedSystemCallRefusesTheStartOrEndsTheRunWithItsReason) 
     }
 }
 
+// A folder of its own with a copy of the probe that appends to a watched log, and where a batch
+// of its lines goes.
+struct AppenderFolder {
+    test::TempDir dir;
+    std::string folder = dir / "System\\";
+    std::string probe = folder + "appender.exe";
+    std::string log = folder + "watched.log";
+    std::string batch = folder + "pass.bat";
+    bool ready = false;
+    AppenderFolder() {
+        test::MakeDirs(folder);
+        ready = static_cast<bool>(CopyFileReplacing(ExecutableFolder() + "sys_launch_probe_gui.exe", probe));
+    }
+};
+
 // Each child is known by the process that ran, whichever of the job's messages are lost: its
 // exit code, its own part of the watched file and what it was asked to run. A line whose program
 // cannot be started has no child, and the others keep their places.
 TEST(LauncherFaults, LostJobMessagesLoseOrMoveNoChild) {
-    test::TempDir dir;
-    const std::string folder = dir / "System\\";
-    test::MakeDirs(folder);
-    const std::string probe = folder + "appender.exe";
-    ASSERT_TRUE(CopyFileReplacing(ExecutableFolder() + "sys_launch_probe_gui.exe", probe));
-    const std::string log = folder + "watched.log";
-    const std::string batch = folder + "pass.bat";
+    const AppenderFolder f;
+    ASSERT_TRUE(f.ready);
+    const std::string& folder = f.folder;
+    const std::string& probe = f.probe;
+    const std::string& log = f.log;
+    const std::string& batch = f.batch;
     // Line 2 names a program that is not there: cmd says so and goes on.
     const std::string lines = std::string("@\"") + probe + "\" append \"" + log + "\" line-0 10 400\r\n" +
                               "@\"" + folder + "missing.exe\" line-1\r\n" +
@@ -268,28 +282,23 @@ BOOL WINAPI LettingChildrenBreakAway(HANDLE job, JOBOBJECTINFOCLASS kind, LPVOID
 // the batch starts outside the run's job, with every job message lost, so that only a look at
 // the batch's processes could take it for a child.
 TEST(LauncherFaults, AProcessOutsideTheRunIsNoChildThoughItNamesTheBatchAsItsParent) {
-    test::TempDir dir;
-    const std::string folder = dir / "System\\";
-    test::MakeDirs(folder);
-    const std::string probe = folder + "appender.exe";
-    ASSERT_TRUE(CopyFileReplacing(ExecutableFolder() + "sys_launch_probe_gui.exe", probe));
-    const std::string log = folder + "watched.log";
-    const std::string batch = folder + "pass.bat";
-    test::WriteBytes(batch, "@\"" + probe + "\" append \"" + log + "\" line-0 10 1500\r\n");
+    const AppenderFolder f;
+    ASSERT_TRUE(f.ready);
+    test::WriteBytes(f.batch, "@\"" + f.probe + "\" append \"" + f.log + "\" line-0 10 1500\r\n");
     test::lostJobMessages = (1u << JOB_OBJECT_MSG_NEW_PROCESS) | (1u << JOB_OBJECT_MSG_EXIT_PROCESS) |
                             (1u << JOB_OBJECT_MSG_ABNORMAL_EXIT_PROCESS);
     LauncherCalls calls;
     calls.getQueuedCompletionStatus = test::LosingJobMessages;
     calls.setInformationJobObject = LettingChildrenBreakAway;
     std::unique_ptr<ProcessLauncher> launcher = CreateProcessLauncher(calls);
-    launcher->SetWatchedFile(log);
+    launcher->SetWatchedFile(f.log);
     bool ended = false;
     launcher->SetOnTerminate([&](unsigned long) { ended = true; });
-    ASSERT_TRUE(launcher->Run(batch, folder));
+    ASSERT_TRUE(launcher->Run(f.batch, f.folder));
     ASSERT_TRUE(PumpMessagesUntil([&] { return ended; }, 20000)) << "the end is delivered";
     test::lostJobMessages = 0;
 
-    EXPECT_EQ(test::ReadBytes(log), "line-0\r\n") << "the process ran, outside the run";
+    EXPECT_EQ(test::ReadBytes(f.log), "line-0\r\n") << "the process ran, outside the run";
     std::string seen;
     for (const ProcessLauncher::Child& c : launcher->Children()) seen += "\n  " + c.commandLine;
     EXPECT_TRUE(launcher->Children().empty()) << seen;
