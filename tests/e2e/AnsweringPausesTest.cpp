@@ -7,15 +7,16 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "EndToEnd.h"
 #include "app/Services.h"
 #include "engine/BenchmarkStart.h"
 #include "engine/PassChain.h"
+#include "sys/BackgroundWork.h"
 #include "sys/MessageLoop.h"
 #include "ui/ControlIds.h"
 
@@ -43,14 +44,14 @@ TEST_F(EndToEnd, TheWindowAnswersDuringThePauseBetweenPassesAndTakesACancelThere
     PlatformServices program;
     waitOut = program.Get().pause;
     Probe probe;
-    std::thread prober;
+    std::unique_ptr<sys::BackgroundWork> prober;
     DWORD pauseStart = 0;
     atPause = [&](unsigned ms) {
         if (ms != kPauseAfterPass) return;
         pauseStart = GetTickCount();
         const HWND cancel = Control(ui::kIdRzButton3);
         const HWND status = Control(ui::kIdLabel4);
-        prober = std::thread([&probe, main = hwnd, cancel, status, pauseStart] {
+        prober = std::make_unique<sys::BackgroundWork>([&probe, main = hwnd, cancel, status, pauseStart] {
             for (int i = 0; i < 8; ++i) {
                 Sleep(250);
                 const DWORD sent = GetTickCount();
@@ -67,7 +68,7 @@ TEST_F(EndToEnd, TheWindowAnswersDuringThePauseBetweenPassesAndTakesACancelThere
     Click(ui::kIdRzButton2);
     const bool ended = WaitForTheEnd();
     const DWORD pauseToEnd = GetTickCount() - pauseStart;
-    if (prober.joinable()) prober.join();
+    prober.reset();  // waited for
     ASSERT_TRUE(ended) << Status();
 
     ASSERT_EQ(probe.answerMs.size(), 8u) << "the pause after the first pass was never reached";
