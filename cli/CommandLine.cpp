@@ -1,7 +1,5 @@
 #include "cli/CommandLine.h"
 
-#include <sstream>
-
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -145,6 +143,15 @@ std::string UsageError(const CLI::ParseError& e, const std::string& verb) {
     return text;
 }
 
+// What CLI::App::exit prints for a parse that ends in success (--version; CLI11's help flag,
+// which the program's help words come before), made without a stream.
+std::string SuccessText(const CLI::App& app, const CLI::ParseError& e) {
+    if (dynamic_cast<const CLI::CallForVersion*>(&e) != nullptr) return std::string(e.what()) + "\n";
+    if (dynamic_cast<const CLI::CallForAllHelp*>(&e) != nullptr) return app.help("", CLI::AppFormatMode::All);
+    if (dynamic_cast<const CLI::CallForHelp*>(&e) != nullptr) return app.help();
+    return std::string();
+}
+
 }  // namespace
 
 void Tell(Environment& environment, const std::string& text) {
@@ -249,10 +256,8 @@ int Run(const std::vector<std::string>& arguments, Environment& environment) {
     try {
         app.parse(static_cast<int>(argv.size()), argv.data());
     } catch (const CLI::ParseError& e) {
-        std::ostringstream out;
-        std::ostringstream err;
-        if (app.exit(e, out, err) == 0) {  // --version
-            Show(environment, out.str());
+        if (e.get_exit_code() == 0) {  // --version
+            Show(environment, SuccessText(app, e));
             return kExitOk;
         }
         Tell(environment, UsageError(e, verbs.empty() ? std::string() : verb));

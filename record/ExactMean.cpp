@@ -1,9 +1,9 @@
 #include "record/ExactMean.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -19,17 +19,28 @@ struct Decimal {
     int exponent = 0;
 };
 
+// The shortest decimal text that reads back as value. A value that has one of 15 digits or fewer
+// rounds to it at 15 digits (a double holds 15.9), so that text with its trailing zeros dropped
+// is the shortest; else 16 digits, else 17, which always read back. printf rather than
+// std::to_chars, whose tables for every floating type weigh about 190 KB in the program.
 std::optional<Decimal> DecimalOf(double value) {
     if (!std::isfinite(value)) return std::nullopt;
     char text[64];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
-    if (error != std::errc()) return std::nullopt;
+    int length = 0;
+    for (int decimals = 14; decimals <= 16; ++decimals) {
+        length = std::snprintf(text, sizeof text, "%.*e", decimals, value);
+        if (length <= 0 || length >= static_cast<int>(sizeof text)) return std::nullopt;
+        if (std::strtod(text, nullptr) == value) break;
+    }
+    const char* end = text + length;
     Decimal d;
     const char* p = text;
     if (*p == '-') d.negative = true, ++p;
     int significant = 0;
     bool dot = false;
-    for (; p != end && *p != 'e'; ++p) {
+    const char* e = std::find(p, static_cast<const char*>(end), 'e');
+    while (e - p > 1 && e[-1] == '0') --e;  // trailing zeros of the digits
+    for (; p != e; ++p) {
         if (*p == '.') {
             dot = true;
             continue;
@@ -38,6 +49,7 @@ std::optional<Decimal> DecimalOf(double value) {
         d.digits = d.digits * 10 + static_cast<std::uint64_t>(*p - '0');
         if (dot) --d.exponent;
     }
+    p = std::find(p, static_cast<const char*>(end), 'e');
     if (p != end) d.exponent += std::atoi(p + 1);
     return d;
 }

@@ -1,8 +1,10 @@
 #include "text/Text.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace fw::text {
 
@@ -53,12 +55,13 @@ std::optional<double> PlainDecimal(std::string_view text) {
         }
     }
     if (digits == 0 || dots > 1) return std::nullopt;
-    // from_chars may want a digit before the dot; ".5" is a number here all the same.
-    const std::string number = text.front() == '.' ? "0" + std::string(text) : std::string(text);
-    double value = 0;
-    const char* end = number.data() + number.size();
-    const auto [last, error] = std::from_chars(number.data(), end, value);
-    if (error != std::errc() || last != end) return std::nullopt;
+    // strtod rather than std::from_chars, whose code for every floating type weighs about 40 KB
+    // in the program; both read the nearest double. The text is digits and a dot only, so
+    // strtod reads all of it.
+    const std::string number(text);
+    errno = 0;
+    const double value = std::strtod(number.c_str(), nullptr);
+    if (errno == ERANGE) return std::nullopt;
     return value;
 }
 

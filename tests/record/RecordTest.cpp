@@ -154,6 +154,9 @@ TEST(Summary, EqualFiguresGiveExactlyTheirValueAndNoSpread) {
     }
     EXPECT_EQ(record::StatsOf({61.1, 61.2, 61.3}).mean, 61.2) << "a decimal mean comes out as that decimal";
     EXPECT_EQ(record::StatsOf({0.1, 0.2}).mean, 0.15);
+    // Each figure as its shortest decimal, also where that takes 16 or 17 digits or an exponent.
+    EXPECT_EQ(record::StatsOf({4.78e-07, 6.71e-07, 4.16e-07}).mean, 5.216666666666667e-07);
+    EXPECT_EQ(record::StatsOf({0.04080818397832808, 0.07547399202937521}).mean, 0.05814108800385164);
     EXPECT_EQ(record::StatsOf({100, 110, 120}).stddev, 10.0);
 }
 
