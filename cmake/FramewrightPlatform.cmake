@@ -4,17 +4,13 @@
 # - with mingw-w64, one exe with no DLL beside it: the C++ runtime (and winpthreads, where used)
 #   linked in statically;
 # - in the 32-bit build, the subsystem version Windows XP's loader accepts;
-# - optimised builds made for size, each function and datum in a section of its own so that the
-#   shipping programs' link drops what nothing calls (cmake/FramewrightProgram.cmake). Measured
-#   against -O3: about a quarter smaller, start-up and a benchmark's own work as fast (bench/).
+# - optimised builds made for size (cmake/FramewrightSize.cmake).
 add_library(framewright_platform INTERFACE)
 add_library(framewright::platform ALIAS framewright_platform)
 if(MINGW)
   target_compile_definitions(framewright_platform INTERFACE WIN32_LEAN_AND_MEAN NOMINMAX
                              _WIN32_WINNT=${FRAMEWRIGHT_MIN_WINDOWS} WINVER=${FRAMEWRIGHT_MIN_WINDOWS})
   target_link_options(framewright_platform INTERFACE -static -static-libgcc -static-libstdc++)
-  target_compile_options(framewright_platform INTERFACE
-                         "$<$<AND:$<COMPILE_LANGUAGE:C,CXX>,$<CONFIG:Release,MinSizeRel>>:-Os;-ffunction-sections;-fdata-sections>")
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     # XP's loader refuses a subsystem version above 5.1 (ld's default for i386 is 4.0). Only
     # the version is set, so that console programs stay console programs.

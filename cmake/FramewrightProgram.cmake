@@ -30,15 +30,14 @@ function(framewright_program target)
   # The resource compiler's dependency scan does not see the manifest.
   set_source_files_properties(${out}/${target}.rc PROPERTIES OBJECT_DEPENDS ${FW_MANIFEST_FILE})
   target_sources(${target} PRIVATE ${out}/${target}.rc)
-  # Shipped without symbols: half the file, and Wine starts it measurably sooner.
+  # Linked for size (FramewrightSize.cmake).
+  set_target_properties(${target} PROPERTIES FRAMEWRIGHT_SHIPPING ON)
   # Sections are laid out in the file as in memory (page-aligned): Wine maps such an image
   # straight from the file, where with the linker's default 512-byte alignment it copies the
   # whole image into memory at every start, about 3 ms per megabyte before the process runs.
   # Every Windows version loads either layout.
   if(MINGW)
-    # --gc-sections: the functions and data nothing reaches stay out (see FramewrightPlatform.cmake).
-    target_link_options(${target} PRIVATE "$<$<CONFIG:Release,MinSizeRel>:-s;-Wl,--gc-sections>"
-                        -Wl,--file-alignment,0x1000)
+    target_link_options(${target} PRIVATE -Wl,--file-alignment,0x1000)
   endif()
   install(TARGETS ${target} RUNTIME DESTINATION .)
 endfunction()
