@@ -1,6 +1,7 @@
 #include "record/ExactMean.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -19,38 +20,60 @@ struct Decimal {
     int exponent = 0;
 };
 
-// The shortest decimal text that reads back as value. A value that has one of 15 digits or fewer
-// rounds to it at 15 digits (a double holds 15.9), so that text with its trailing zeros dropped
-// is the shortest; else 16 digits, else 17, which always read back. printf rather than
-// std::to_chars, whose tables for every floating type weigh about 190 KB in the program.
+// Whether m x 10^-k reads back as value. Where doubles are reckoned in the x87's wider format
+// (the 32-bit build) a quotient is rounded twice and may miss the nearest double by one, so the
+// decimal is read back; elsewhere the quotient is that read already.
+bool ReadsBack([[maybe_unused]] double m, [[maybe_unused]] int k, [[maybe_unused]] double value) {
+#if FLT_EVAL_METHOD == 0
+    return true;
+#else
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0fe-%d", m, k);
+    return std::strtod(text, nullptr) == value;
+#endif
+}
+
+// The shortest decimal that reads back as value: the digits std::to_chars writes (whose tables
+// for every floating type would weigh about 190 KB in the program). A figure of up to 15 digits
+// is found at once: m / 10^k, both exact doubles, is the double nearest the decimal m x 10^-k,
+// so the first k at which it gives value back is the shortest. Else printf tries 15 significant
+// digits (the shortest of a value that has one of 15 or fewer, trailing zeros dropped), 16, 17.
 std::optional<Decimal> DecimalOf(double value) {
     if (!std::isfinite(value)) return std::nullopt;
+    Decimal d;
+    d.negative = std::signbit(value);
+    const double magnitude = std::fabs(value);
+    double power = 1;
+    for (int k = 0; k <= 18; ++k, power *= 10) {
+        const double m = std::nearbyint(magnitude * power);
+        if (m >= 1e15) break;  // past 15 digits a quotient may round either way
+        if (m / power == magnitude && ReadsBack(m, k, magnitude)) {
+            d.digits = static_cast<std::uint64_t>(m);
+            d.exponent = -k;
+            return d;
+        }
+    }
     char text[64];
     int length = 0;
     for (int decimals = 14; decimals <= 16; ++decimals) {
-        length = std::snprintf(text, sizeof text, "%.*e", decimals, value);
+        length = std::snprintf(text, sizeof text, "%.*e", decimals, magnitude);
         if (length <= 0 || length >= static_cast<int>(sizeof text)) return std::nullopt;
-        if (std::strtod(text, nullptr) == value) break;
+        if (std::strtod(text, nullptr) == magnitude) break;
     }
-    const char* end = text + length;
-    Decimal d;
-    const char* p = text;
-    if (*p == '-') d.negative = true, ++p;
-    int significant = 0;
-    bool dot = false;
-    const char* e = std::find(p, static_cast<const char*>(end), 'e');
-    while (e - p > 1 && e[-1] == '0') --e;  // trailing zeros of the digits
-    for (; p != e; ++p) {
+    // d.ddd...e+x: the digits without the dot and their trailing zeros; x less the digits after the dot.
+    const char* e = std::find(text, text + length, 'e');
+    const char* last = e;
+    while (last[-1] == '0') --last;
+    d.exponent = std::atoi(e + 1);
+    bool afterDot = false;
+    for (const char* p = text; p != last; ++p) {
         if (*p == '.') {
-            dot = true;
+            afterDot = true;
             continue;
         }
-        if (++significant > 18) return std::nullopt;
         d.digits = d.digits * 10 + static_cast<std::uint64_t>(*p - '0');
-        if (dot) --d.exponent;
+        if (afterDot) --d.exponent;
     }
-    p = std::find(p, static_cast<const char*>(end), 'e');
-    if (p != end) d.exponent += std::atoi(p + 1);
     return d;
 }
 
