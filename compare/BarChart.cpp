@@ -175,8 +175,8 @@ std::string Bar(const Layout& l, const record::Stats& s, double x, size_t r, con
     switch (ValueWay(l, value)) {
         case Way::kAcross: return svg + Text(mid, labelAt - 5, value, "class=\"value\" text-anchor=\"middle\"");
         case Way::kUpwards: {
-            const double x = mid + kValueSize * 0.35;  // the line's middle on the bar's
-            return svg + Text(x, labelAt - 4, value, Upwards(x, labelAt - 4) + " class=\"value\"");
+            const double lineX = mid + kValueSize * 0.35;  // the line's middle on the bar's
+            return svg + Text(lineX, labelAt - 4, value, Upwards(lineX, labelAt - 4) + " class=\"value\"");
         }
         case Way::kLeftOut: break;
     }

@@ -544,9 +544,9 @@ private:
             // Never past what is there now: a log removed meanwhile starts again.
             const std::uint64_t now = SizeOf(w_.watchedFile);
             child.fileSizeAtEnd = w_.sizeBetweenChildren = sizeAtEnd ? std::min(*sizeAtEnd, now) : now;
-            const std::size_t place = it->place;
+            const std::size_t settled = it->place;
             alive_.erase(it);
-            Settled(place);
+            Settled(settled);
             break;
         }
     }
