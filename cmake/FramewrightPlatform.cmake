@@ -1,5 +1,6 @@
 # What every program and library of ours is built for, as the usage requirements of one target,
 # framewright::platform, linked to each of them:
+# - C++17, without the compiler's extensions;
 # - the oldest Windows it must start on, and the lean Windows headers;
 # - with mingw-w64, one exe with no DLL beside it: the C++ runtime (and winpthreads, where used)
 #   linked in statically;
@@ -7,6 +8,7 @@
 # - optimised builds made for size (cmake/FramewrightSize.cmake).
 add_library(framewright_platform INTERFACE)
 add_library(framewright::platform ALIAS framewright_platform)
+target_compile_features(framewright_platform INTERFACE cxx_std_17)
 if(MINGW)
   target_compile_definitions(framewright_platform INTERFACE WIN32_LEAN_AND_MEAN NOMINMAX
                              _WIN32_WINNT=${FRAMEWRIGHT_MIN_WINDOWS} WINVER=${FRAMEWRIGHT_MIN_WINDOWS})

@@ -15,3 +15,15 @@ target_compile_options(framewright_warnings INTERFACE
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
   target_compile_options(framewright_warnings INTERFACE "$<$<COMPILE_LANG_AND_ID:CXX,GNU,Clang>:-Werror=cast-function-type>")
 endif()
+
+# The product's own code (the rooms and the programs) links framewright::product_code as well:
+# -Wshadow (a name that hides another of the same name), and with FRAMEWRIGHT_WERROR on
+# (scripts/build.sh, and so ./run, ./test and CI, turn it on) a warning there stops the build. Off
+# by default, so that a newer compiler's new warnings do not stop a user's own build.
+option(FRAMEWRIGHT_WERROR "Stop the build at a warning in the product's code" OFF)
+add_library(framewright_product_code INTERFACE)
+add_library(framewright::product_code ALIAS framewright_product_code)
+target_compile_options(framewright_product_code INTERFACE "$<$<COMPILE_LANG_AND_ID:CXX,GNU,Clang>:-Wshadow>")
+if(FRAMEWRIGHT_WERROR)
+  target_compile_options(framewright_product_code INTERFACE "$<$<COMPILE_LANG_AND_ID:CXX,GNU,Clang>:-Werror>")
+endif()

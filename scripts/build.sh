@@ -5,7 +5,8 @@
 #               (the real game is 32-bit), into build/bin32
 # Both are configured every time: it is cheap, picks up new folders, and mends a first
 # configure that failed half-way. Any CMake generator works; a new tree gets Ninja when it is
-# installed and CMAKE_GENERATOR does not name another.
+# installed and CMAKE_GENERATOR does not name another. A warning in the product's code stops the
+# build here (FRAMEWRIGHT_WERROR), as it does in CI, which runs ./test.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FW_BUILD_DIR:-$root/build}
@@ -29,7 +30,8 @@ configure_and_build() {
   if [ ! -f "$dir/CMakeCache.txt" ] && [ -z "${CMAKE_GENERATOR:-}" ] && command -v ninja >/dev/null; then
     generator=(-G Ninja)
   fi
-  cmake -S "$root" -B "$dir" "${generator[@]}" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/$toolchain" "$@" >/dev/null
+  cmake -S "$root" -B "$dir" "${generator[@]}" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/$toolchain" -DFRAMEWRIGHT_WERROR=ON \
+    "$@" >/dev/null
   cmake --build "$dir" --parallel "$(nproc)" "${targets[@]}"
 }
 
