@@ -21,7 +21,7 @@ std::vector<std::string> Items(const Table& table, Field field) {
 }
 
 // A form without one of its services could only fail later, somewhere deep in a handler.
-const Services& Checked(const Services& s) {
+const sys::Services& Checked(const sys::Services& s) {
     const std::pair<const void*, const char*> required[] = {
         {s.shell, "shell"},       {s.messageBox, "messageBox"}, {s.filePicker, "filePicker"},
         {s.folderPicker, "folderPicker"}, {s.launcher, "launcher"}, {s.fileSearch, "fileSearch"},
@@ -39,7 +39,7 @@ const Services& Checked(const Services& s) {
 
 std::string FormCaption() { return std::string("Framewright - ") + kMakerWebAddress + kVersionSuffix; }
 
-TForm1::TForm1(Services services)
+TForm1::TForm1(sys::Services services)
     : demolist(Items(kDemos, &Demo::caption)),
       render(Items(kRenderers, &RendererChoice::itemText)),
       res(Items(kResolutions, &Resolution::itemText)),
@@ -47,22 +47,10 @@ TForm1::TForm1(Services services)
       Label4(kLabel4StartLeft),
       HidePanel(false),
       services_(Checked(services)),
-      engine_(EngineServicesOf(services_), *this) {
+      engine_(EngineServicesFrom(services_), *this) {
     // The custom-demo controls only show what the settings file holds.
     custompipa.SetEnabled(false);
     demoedit.SetEnabled(false);
-}
-
-EngineServices TForm1::EngineServicesOf(Services& s) {
-    EngineServices e;
-    e.launcher = s.launcher;
-    e.clock = s.clock;
-    e.pause = s.pause;
-    // The host is asked at each call: the window takes its place after construction.
-    e.processMessages = [&s] { s.host->ProcessMessages(); };
-    e.repaint = [&s] { s.host->Repaint(); };
-    e.exeFolder = s.exeFolder;
-    return e;
 }
 
 void TForm1::SetStatus(const std::string& text) {

@@ -25,9 +25,9 @@
 
 #include "app/BenchState.h"
 #include "app/FormControls.h"
-#include "app/Services.h"
 #include "engine/BenchmarkEngine.h"
 #include "engine/Progress.h"
+#include "sys/Services.h"
 
 namespace fw {
 
@@ -49,7 +49,7 @@ std::string FormCaption();
 class TForm1 : private BenchmarkListener {
 public:
     // Every service must be given (the window host may be replaced later by the window).
-    explicit TForm1(Services services);
+    explicit TForm1(sys::Services services);
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
@@ -109,7 +109,7 @@ public:
     // What "Benchmark !" would run now, from the controls.
     BenchmarkPlan Plan() const;
     BenchmarkEngine& Engine() { return engine_; }
-    Services& services() { return services_; }
+    sys::Services& services() { return services_; }
 
 private:
     // --- What the engine tells (BenchmarkListener) ---
@@ -128,7 +128,6 @@ private:
     void SetGameFolders(const std::string& gameDir);
     // Clears the game's logs unless another session holds the game.
     void ClearLogsUnlessHeld();
-    static EngineServices EngineServicesOf(Services& services);
     void Repaint();
     void* OwnerWindow() { return services_.host->Handle(); }
     // Tells the user, once per run, that the settings file cannot be written.
@@ -136,7 +135,7 @@ private:
     // Shows the shared open dialog; a confirmed file becomes its file name.
     void ShowOpenDialog(const char* filter);
 
-    Services services_;
+    sys::Services services_;
     BenchmarkEngine engine_;
     bool closed_ = false;  // after FormClose no launcher event is handled
     bool settingsWriteReported_ = false;

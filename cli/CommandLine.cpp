@@ -39,9 +39,9 @@ public:
         return ReportTimeText(clock->LongTimeText(clock->Now()));
     }
 
-    Services& BenchmarkServices() override {
+    sys::Services& BenchmarkServices() override {
         if (!platform_) {
-            platform_ = std::make_unique<PlatformServices>();
+            platform_ = std::make_unique<sys::PlatformServices>();
             platform_->Get().pause = [event = InterruptEvent()](unsigned ms) { sys::PauseUnless(event, ms); };
         }
         return platform_->Get();
@@ -57,7 +57,7 @@ public:
 private:
     sys::CommandOutput output_;
     std::unique_ptr<sys::ConsoleInterrupt> interrupt_;
-    std::unique_ptr<PlatformServices> platform_;  // after the interrupt, whose event its pause uses
+    std::unique_ptr<sys::PlatformServices> platform_;  // after the interrupt, whose event its pause uses
 };
 
 constexpr const char* kLabelByHelp =

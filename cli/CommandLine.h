@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Services.h"
+#include "sys/Services.h"
 #include "sys/Status.h"
 
 namespace fw::cli {
@@ -46,7 +46,7 @@ public:
     // What a benchmark needs of the platform, made on first use: the launcher, registry,
     // drives, file search, clock, and the fixed pauses, which end early once the user
     // interrupts. The run verb tells on the console what the window shows in message boxes.
-    virtual Services& BenchmarkServices() = 0;
+    virtual sys::Services& BenchmarkServices() = 0;
     // Signalled once the user interrupts (Ctrl+C, Ctrl+Break, the console closing).
     virtual void* InterruptEvent() = 0;
     // Said when the program has cleaned up after an interrupt and may be ended.

@@ -13,7 +13,7 @@ LocatedGame GameAt(const std::string& program, const std::string& source) {
 }
 
 // The last match of a search of every fixed drive, as the window's search takes it.
-std::string SearchFixedDrives(Services& services) {
+std::string SearchFixedDrives(sys::Services& services) {
     std::string found;
     services.fileSearch->SetOnMatch(
         [&found](const std::string& folder, const std::string& name) { found = folder + name; });
@@ -45,7 +45,7 @@ std::string RegisteredGameMissingText(const std::string& registered) {
 std::string GameLine(const LocatedGame& game) { return "Game: " + game.gameDir + " (" + game.source + ")\n"; }
 
 std::optional<LocatedGame> LocateGame(const std::string& given, const std::string& storedPath,
-                                      const std::string& settingsPath, Services& services, Environment& environment) {
+                                      const std::string& settingsPath, sys::Services& services, Environment& environment) {
     if (!given.empty()) {
         const std::string program = discovery::GameProgramAt(given);
         if (program.empty()) {

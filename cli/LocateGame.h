@@ -20,7 +20,7 @@ struct LocatedGame {
 // file stores it (empty: none), from `settingsPath`. Prints what it tries and passes over.
 // Nothing when the game was not found; what went wrong has been told then.
 std::optional<LocatedGame> LocateGame(const std::string& given, const std::string& storedPath,
-                                      const std::string& settingsPath, Services& services, Environment& environment);
+                                      const std::string& settingsPath, sys::Services& services, Environment& environment);
 
 // The "Game:" line: "Game: C:\UT2004Demo\ (from --game)".
 std::string GameLine(const LocatedGame& game);

@@ -154,7 +154,7 @@ int RunBenchmarks(const RunOptions& options, Environment& environment) {
         return kExitNotStarted;
     }
 
-    Services& services = environment.BenchmarkServices();
+    sys::Services& services = environment.BenchmarkServices();
     const StoredSettings stored = ReadStoredSettings(services.exeFolder);
     const std::optional<LocatedGame> game = LocateGame(options.game, stored.gamePath, stored.path, services, environment);
     if (!game) return kExitNotStarted;

@@ -126,21 +126,17 @@ bool WaitForEnd(const BenchmarkEngine& engine, void* interrupt) {
 
 }  // namespace
 
-SeriesResult RunSeries(const BenchmarkPlan& plan, const RunOptions& options, Services& services,
+SeriesResult RunSeries(const BenchmarkPlan& plan, const RunOptions& options, sys::Services& services,
                        Environment& environment) {
     ConsoleListener listener(environment, *services.clock, TickedResolutions(plan));
     void* interrupt = environment.InterruptEvent();
     BenchmarkEngine* running = nullptr;
-    EngineServices engineServices;
-    engineServices.launcher = services.launcher;
-    engineServices.clock = services.clock;
+    EngineServices engineServices = EngineServicesFrom(services);
     // An interrupt during a pause between passes takes the window's Cancel path.
     engineServices.pause = [pause = services.pause, interrupt, &running](unsigned ms) {
         pause(ms);
         if (running != nullptr && Signalled(interrupt)) running->Cancel();
     };
-    engineServices.processMessages = [] { sys::ProcessPendingMessages(); };
-    engineServices.exeFolder = services.exeFolder;
     BenchmarkEngine engine(engineServices, listener);
     // The game stays held from the first run's start until the generated files are removed.
     engine.KeepHoldBetweenBenchmarks(true);

@@ -22,7 +22,7 @@ struct SeriesResult {
     bool interrupted = false;
 };
 
-SeriesResult RunSeries(const BenchmarkPlan& plan, const RunOptions& options, Services& services,
+SeriesResult RunSeries(const BenchmarkPlan& plan, const RunOptions& options, sys::Services& services,
                        Environment& environment);
 
 }  // namespace fw::cli

@@ -1,5 +1,5 @@
 // The platform services a benchmark uses, given by its driver: tests hand in doubles and shorten
-// the fixed pauses.
+// the fixed pauses. EngineServicesFrom takes them from the drivers' one bundle (sys/Services.h).
 #pragma once
 
 #include <functional>
@@ -7,6 +7,7 @@
 
 #include "sys/Clock.h"
 #include "sys/ProcessLauncher.h"
+#include "sys/Services.h"
 
 namespace fw {
 
@@ -20,5 +21,10 @@ struct EngineServices {
     std::function<void()> repaint;
     std::string exeFolder;  // the tool's own folder: a report goes there when no results folder takes it
 };
+
+// The engine's share of `services`: its launcher, clock, pauses and folder, and its host's
+// messages and repaint, asked of the host at each call (the window takes the host's place after
+// the form is made). `services` must outlive what is returned.
+EngineServices EngineServicesFrom(sys::Services& services);
 
 }  // namespace fw

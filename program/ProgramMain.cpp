@@ -1,10 +1,10 @@
 #include "program/ProgramMain.h"
 
-#include "app/Services.h"
 #include "app/Unit1.h"
 #include "cli/CommandLine.h"
 #include "sys/CommandLine.h"
 #include "sys/ConsoleParent.h"
+#include "sys/Services.h"
 #include "ui/MainWindow.h"
 
 namespace fw {
@@ -15,7 +15,7 @@ int ProgramMain() {
         return cli::Run(arguments, *cli::CreatePlatformEnvironment());
     }
     ui::InitializeApplication();
-    PlatformServices platform;
+    sys::PlatformServices platform;
     TForm1 Form1(platform.Get());
     ui::MainWindow window(Form1);
     return window.Run();

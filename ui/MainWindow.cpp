@@ -51,7 +51,7 @@ struct MainWindow::Impl {
     PopupMenu pop;
     std::unique_ptr<Binding> binding;
     HWND lastFocus = nullptr;  // restored when the window is activated again
-    WindowHost* formerHost = nullptr;  // the form's host before this window, given back at the end
+    sys::WindowHost* formerHost = nullptr;  // the form's host before this window, given back at the end
     sys::Status failure;       // why there is no window, when there is none
     bool running = false;      // inside Run: closing ends the message loop
 

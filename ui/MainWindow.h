@@ -14,7 +14,7 @@ namespace fw::ui {
 // Once per process, before any window is made.
 void InitializeApplication();
 
-class MainWindow : public WindowHost {
+class MainWindow : public sys::WindowHost {
 public:
     // Creates the window (not shown yet) and its controls for `form`, makes itself the form's
     // window host, and runs the form's FormCreate. The form must outlive the window.

@@ -75,7 +75,7 @@ Ran RunBenchmark(int renderer, const std::vector<size_t>& demos, const std::vect
     game.SetControl(control);
     fw::test::TestServices services;
     services.clock.now = fw::sys::CreateClock()->Now();
-    fw::Services s = services.Get();
+    fw::sys::Services s = services.Get();
     s.pause = [](unsigned) {};
     fw::TForm1 form(s);
     s.launcher->SetOnTerminate([&form](unsigned long code) { form.cp1Terminate(code); });

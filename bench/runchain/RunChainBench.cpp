@@ -100,7 +100,7 @@ Figures RunOnce(unsigned runTimeMs, size_t demos, size_t resolutions) {
     game.SetControl("[StandIn]\r\nRunTimeMs=" + std::to_string(runTimeMs) + "\r\n");
     fw::test::TestServices services;
     TimedLauncher launcher(*services.Get().launcher);
-    fw::Services s = services.Get();
+    fw::sys::Services s = services.Get();
     s.launcher = &launcher;
     s.pause = [](unsigned) {};
     fw::TForm1 form(s);
@@ -136,7 +136,7 @@ Figures RunCommandLineOnce() {
     fw::test::StandInGame game;
     game.SetControl("[StandIn]\r\nRunTimeMs=0\r\n");
     fw::test::RecordingEnvironment environment;
-    fw::Services& services = environment.services.Get();
+    fw::sys::Services& services = environment.services.Get();
     TimedLauncher launcher(*services.launcher);
     services.launcher = &launcher;
     services.pause = [](unsigned) {};

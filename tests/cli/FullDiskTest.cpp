@@ -118,7 +118,7 @@ TEST_F(FullVolume, RecordThatDoesNotFitIsToldAndTheExitCodeSaysSo) {
 TEST_F(FullVolume, SettingsFileThatCannotBeSavedIsToldOnceAndKept) {
     test::TempWorkingFolder work;
     test::TestServices ts;
-    Services services = ts.Get();
+    sys::Services services = ts.Get();
     services.exeFolder = kVolume + "fw\\";
     test::MakeDirs(services.exeFolder);
     const std::string path = services.exeFolder + settings::kFileName;
@@ -165,7 +165,7 @@ protected:
 TEST_F(ReadOnlyVolume, SettingsFileInAFolderThatRefusesWritesIsToldOnceAtCloseAndKept) {
     test::TempWorkingFolder work;
     test::TestServices ts;
-    Services services = ts.Get();
+    sys::Services services = ts.Get();
     services.exeFolder = "R:\\fw\\";
     const std::string path = services.exeFolder + settings::kFileName;
     const std::string stored = test::ReadBytes(path);

@@ -101,7 +101,7 @@ protected:
     test::TempWorkingFolder work;
     test::TestServices ts;
     SpySearch spy{*ts.Get().fileSearch, ts.host};
-    Services services = ts.Get();
+    sys::Services services = ts.Get();
     std::unique_ptr<TForm1> form;
     std::vector<std::string> captions;
 };

@@ -67,7 +67,7 @@ protected:
 
     // Builds the form and its window on whatever the settings file holds (or its absence).
     void OpenOnTheSettingsFile(bool realPauses = false) {
-        Services s = services.Get();
+        sys::Services s = services.Get();
         s.pause = [this, realPauses](unsigned ms) {
             pauses.push_back(ms);
             if (atPause) atPause(ms);

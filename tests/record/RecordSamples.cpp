@@ -52,7 +52,7 @@ bool ThroughTheWindow(const std::string& out) {
     game.SetControl(kControl);
     fw::test::TestServices services;
     fw::test::WriteBytes(services.exeFolder / "Framewright.ini", Settings(game));
-    fw::Services s = services.Get();
+    fw::sys::Services s = services.Get();
     s.pause = [](unsigned ms) { fw::sys::Pause(ms / 50); };
     fw::TForm1 form(s);
     fw::ui::MainWindow window(form);

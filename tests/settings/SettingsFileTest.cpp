@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(SettingsFile, StartupCases, testing::ValuesIn(kStartupC
 TEST(SettingsFile, UnwritableNewFileStillGivesDefaultsAndOneMessage) {
     test::TempWorkingFolder work;
     test::TestServices ts;
-    Services services = ts.Get();
+    sys::Services services = ts.Get();
     services.exeFolder = ts.exeFolder / "no such folder\\";
 
     TForm1 form(services);

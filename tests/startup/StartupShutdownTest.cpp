@@ -142,7 +142,7 @@ TEST(Shutdown, CloseDuringPassLeavesTheBatchRunningAndIgnoresItsEnd) {
     test::TempDir game;
     test::TestServices ts;
     RunningLauncher launcher;
-    Services services = ts.Get();
+    sys::Services services = ts.Get();
     services.launcher = &launcher;
     StoreGamePath(ts, game / "System\\UT2004.exe");
     TForm1 form(services);
@@ -184,14 +184,14 @@ namespace {
 
 TEST(Form, RefusesToBeMadeWithoutEveryService) {
     test::TestServices ts;
-    const std::vector<std::pair<const char*, void (*)(Services&)>> cases = {
-        {"shell", [](Services& s) { s.shell = nullptr; }},
-        {"launcher", [](Services& s) { s.launcher = nullptr; }},
-        {"host", [](Services& s) { s.host = nullptr; }},
-        {"pause", [](Services& s) { s.pause = nullptr; }},
+    const std::vector<std::pair<const char*, void (*)(sys::Services&)>> cases = {
+        {"shell", [](sys::Services& s) { s.shell = nullptr; }},
+        {"launcher", [](sys::Services& s) { s.launcher = nullptr; }},
+        {"host", [](sys::Services& s) { s.host = nullptr; }},
+        {"pause", [](sys::Services& s) { s.pause = nullptr; }},
     };
     for (const auto& [name, drop] : cases) {
-        Services services = ts.Get();
+        sys::Services services = ts.Get();
         drop(services);
         EXPECT_THROW(TForm1 form(services), std::invalid_argument) << name;
     }

@@ -24,7 +24,7 @@ public:
         return openAnswer;
     }
     std::string TimeText() override { return "14_35_07"; }
-    Services& BenchmarkServices() override { return services.Get(); }
+    sys::Services& BenchmarkServices() override { return services.Get(); }
     void* InterruptEvent() override { return interrupt.get(); }
     void InterruptHandled() override { ++interruptsHandled; }
 

@@ -6,13 +6,8 @@
 namespace fw::test {
 
 EngineServices EngineServicesOf(TestServices& services, sys::ProcessLauncher* launcher) {
-    Services& s = services.Get();
-    EngineServices e;
-    e.launcher = launcher != nullptr ? launcher : s.launcher;
-    e.clock = s.clock;
-    e.pause = s.pause;
-    e.processMessages = [] { sys::ProcessPendingMessages(); };
-    e.exeFolder = s.exeFolder;
+    EngineServices e = EngineServicesFrom(services.Get());
+    if (launcher != nullptr) e.launcher = launcher;
     return e;
 }
 

@@ -35,8 +35,8 @@ public:
     std::vector<BenchmarkEnd> ends;
 };
 
-// The engine's services from the test services: launcher (or `launcher` when given), clock,
-// recorded pauses, the thread's messages, the throw-away executable folder.
+// The engine's services from the test services, as a driver makes them (EngineServicesFrom),
+// with `launcher` in place of theirs when given.
 EngineServices EngineServicesOf(TestServices& services, sys::ProcessLauncher* launcher = nullptr);
 
 struct TestEngine {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Services.h"
+#include "sys/Services.h"
 
 namespace fw::test {
 
@@ -141,7 +141,7 @@ public:
 };
 
 // A window host without a window: repaint does nothing, messages are pumped for the thread.
-class NullHost : public WindowHost {
+class NullHost : public sys::WindowHost {
 public:
     void* Handle() override { return nullptr; }
     void Repaint() override { ++repaints; }
@@ -155,7 +155,7 @@ class TestServices {
 public:
     TestServices();
     ~TestServices();
-    Services& Get() { return services_; }
+    sys::Services& Get() { return services_; }
 
     RecordingShell shell;
     RecordingMessageBox messageBox;
@@ -172,7 +172,7 @@ private:
     std::unique_ptr<sys::FileSearch> fileSearch_;
     std::unique_ptr<sys::Registry> registry_;
     std::unique_ptr<sys::Drives> drives_;
-    Services services_;
+    sys::Services services_;
 };
 
 }  // namespace fw::test

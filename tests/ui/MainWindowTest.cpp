@@ -315,7 +315,7 @@ TEST_F(MainWindowTest, TabMovesTheFocusAndEnterOrSpacePressesTheFocusedButton) {
 
 TEST_F(MainWindowTest, ShowsWhatFormCreateSetsBeforeTheWindowIsFirstShown) {
     bool visibleDuringCreate = true;
-    WindowHost* hostDuringCreate = nullptr;
+    sys::WindowHost* hostDuringCreate = nullptr;
     ui::FormHandlers handlers = log.Handlers();
     handlers.FormCreate = [&] {
         hostDuringCreate = form.services().host;

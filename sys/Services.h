@@ -1,5 +1,7 @@
-// The platform services the form's handlers use, gathered so that tests can hand in doubles
-// for what needs a person (dialogs, message box, shell) and shorten the fixed pauses.
+// The platform services in one bundle, which the form (app/) and the command line (cli/) both
+// take and the engine's services are made from (engine/EngineServices.h); PlatformServices makes
+// the real ones, once. Tests hand in doubles for what needs a person (dialogs, message box,
+// shell) and shorten the fixed pauses.
 #pragma once
 
 #include <functional>
@@ -14,9 +16,9 @@
 #include "sys/Registry.h"
 #include "sys/Shell.h"
 
-namespace fw {
+namespace fw::sys {
 
-// What the handlers need of the window itself.
+// What the form's handlers and the engine need of the window itself.
 class WindowHost {
 public:
     virtual ~WindowHost() = default;
@@ -35,15 +37,15 @@ public:
 };
 
 struct Services {
-    sys::Shell* shell = nullptr;
-    sys::MessageBoxService* messageBox = nullptr;
-    sys::FilePicker* filePicker = nullptr;
-    sys::FolderPicker* folderPicker = nullptr;
-    sys::ProcessLauncher* launcher = nullptr;  // cp1
-    sys::FileSearch* fileSearch = nullptr;     // FindFile3
-    sys::Registry* registry = nullptr;
-    sys::Drives* drives = nullptr;
-    sys::Clock* clock = nullptr;
+    Shell* shell = nullptr;
+    MessageBoxService* messageBox = nullptr;
+    FilePicker* filePicker = nullptr;
+    FolderPicker* folderPicker = nullptr;
+    ProcessLauncher* launcher = nullptr;  // cp1
+    FileSearch* fileSearch = nullptr;     // FindFile3
+    Registry* registry = nullptr;
+    Drives* drives = nullptr;
+    Clock* clock = nullptr;
     WindowHost* host = nullptr;
     std::function<void(unsigned ms)> pause;  // the benchmark's fixed pauses
     std::string exeFolder;                   // where the settings file lives, ending in a backslash
@@ -58,17 +60,17 @@ public:
     Services& Get() { return services_; }
 
 private:
-    std::unique_ptr<sys::Shell> shell_;
-    std::unique_ptr<sys::MessageBoxService> messageBox_;
-    std::unique_ptr<sys::FilePicker> filePicker_;
-    std::unique_ptr<sys::FolderPicker> folderPicker_;
-    std::unique_ptr<sys::ProcessLauncher> launcher_;
-    std::unique_ptr<sys::FileSearch> fileSearch_;
-    std::unique_ptr<sys::Registry> registry_;
-    std::unique_ptr<sys::Drives> drives_;
-    std::unique_ptr<sys::Clock> clock_;
+    std::unique_ptr<Shell> shell_;
+    std::unique_ptr<MessageBoxService> messageBox_;
+    std::unique_ptr<FilePicker> filePicker_;
+    std::unique_ptr<FolderPicker> folderPicker_;
+    std::unique_ptr<ProcessLauncher> launcher_;
+    std::unique_ptr<FileSearch> fileSearch_;
+    std::unique_ptr<Registry> registry_;
+    std::unique_ptr<Drives> drives_;
+    std::unique_ptr<Clock> clock_;
     NoWindowHost noWindow_;
     Services services_;
 };
 
-}  // namespace fw
+}  // namespace fw::sys
