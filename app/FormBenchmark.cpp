@@ -2,7 +2,7 @@
 // in them, Cancel, and the renderer's choice of detail levels.
 #include "app/Unit1.h"
 #include "engine/BenchmarkStart.h"
-#include "engine/PassChain.h"
+#include "engine/EngineTexts.h"
 #include "game/Renderers.h"
 #include "settings/SettingsFile.h"
 

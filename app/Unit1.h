@@ -1,18 +1,19 @@
 // TForm1: the main window's logic. It holds the state of every control (FormControls.h), the
-// benchmark state, and all event handlers; it has no window code of its own. ui/MainWindow
-// shows it in real Win32 controls and forwards the user's events to the handlers below.
+// window's own state (BenchState.h), and all event handlers; it has no window code of its own.
+// ui/MainWindow shows it in real Win32 controls and forwards the user's events to the handlers
+// below. A benchmark is the engine's (engine/BenchmarkEngine.h), which the form drives and whose
+// events it shows, as the command line does.
 //
-// The handlers are implemented next to the subsystem they belong to:
-//   app/Unit1.cpp            construction, context menu
-//   app/StartupShutdown.cpp  FormCreate, FormClose, and their unattended forms
-//   settings/                reading and writing the settings file
-//   runner/                  Button2Click, CountSelections, WriteLaunchScript, the passes,
-//                            cp1Terminate, RzButton3Click
-//   results/                 ClearGameLogs, ReadPassResults, StartReport, AddPassHeading,
-//                            FinishReport
-//   gameconfig/              PrepareConfigurationSet, ApplyRenderDevice, renderChange
-//   discovery/               Button1Click, FindFile3FileMatch, FindFile3SearchFinish,
-//                            the path pickers
+// The handlers, by file:
+//   app/Unit1.cpp            construction, the status line and message box, the context menu
+//                            (Mailtome1Click, SiteLink1Click)
+//   app/StartupShutdown.cpp  FormCreate, FormClose: the settings file read and written, the game
+//                            taken from it, what benchmarks generated removed at close
+//   app/FormChoices.cpp      the settings file's choices into the controls and back
+//   app/FormLocate.cpp       Button1Click, FindFile3FileMatch, FindFile3SearchFinish
+//   app/FormPickers.cpp      the pickers beside the path boxes, RzToolButton2Click
+//   app/FormBenchmark.cpp    Plan, Button2Click, RzButton3Click, cp1Terminate, renderChange, and
+//                            the engine's events shown in the controls
 //
 // How a failure reaches the user: whatever ends or stops a benchmark run is said in the status
 // line (Label4), so that an unattended run never waits for someone; a failure while setting up
@@ -32,7 +33,7 @@
 namespace fw {
 
 // Status texts of the status line, exactly as shown (the "&&" shows as one "&"); those of a
-// benchmark are the engine's (engine/PassChain.h).
+// benchmark are the engine's (engine/EngineTexts.h).
 inline constexpr const char* kStatusStepOne =
     "   Step one: search UT 2004 Demo!  Please click the 'Find UT 2004 Demo' button!";
 inline constexpr const char* kStatusFound = " *** We found it !  Step two: set the parameters && bench ! ***";

@@ -6,7 +6,6 @@
 #include "cli/RunFigures.h"
 #include "cli/RunProgress.h"
 #include "cli/RunSeries.h"
-#include "engine/BenchmarkStart.h"
 #include "game/GameFiles.h"
 #include "record/FromBenchmark.h"
 #include "record/Summary.h"

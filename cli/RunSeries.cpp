@@ -2,8 +2,8 @@
 
 #include "cli/RunProgress.h"
 #include "engine/BenchmarkEngine.h"
-#include "engine/BenchmarkStart.h"
-#include "engine/PassChain.h"
+#include "engine/EngineTexts.h"
+#include "engine/GeneratedFiles.h"
 #include "engine/Progress.h"
 #include "game/GameFiles.h"
 #include "record/FromBenchmark.h"

@@ -10,7 +10,8 @@
 //   engine/BenchmarkStart.cpp   Start, CountSelections, the plan and the choices it records
 //   engine/Configuration.cpp    PrepareConfigurationSet (engine/Configuration.h: the set itself)
 //   engine/LaunchScript.cpp     WriteLaunchScript
-//   engine/PassChain.cpp        the passes, BatchEnded, Cancel, Interrupt, how a benchmark ends
+//   engine/PassChain.cpp        the passes, BatchEnded, Cancel, Interrupt, LetGo, how a benchmark
+//                               ends (its texts: engine/EngineTexts.h; its pauses: engine/Pauses.h)
 //   engine/PassResults.cpp      ReadPassResults (engine/PassResults.h: reading a pass's log)
 //   engine/GameRunEnd.cpp       GameRunEnded: each game run's figure as its run ends
 //   engine/ReportSteps.cpp      FinishReport (engine/ReportSteps.h: saving report and record)

@@ -4,12 +4,13 @@
 
 #include "engine/BenchmarkEngine.h"
 #include "engine/LaunchScript.h"
-#include "engine/PassChain.h"
+#include "engine/EngineTexts.h"
+#include "engine/Pauses.h"
 #include "game/GameFiles.h"
 #include "game/Renderers.h"
 #include "results/LogReader.h"
+#include "results/MachineFacts.h"
 #include "results/Report.h"
-#include "results/RunRecordFiles.h"
 #include "sys/Files.h"
 #include "sys/Paths.h"
 
@@ -51,23 +52,6 @@ const EngineServices& Checked(const EngineServices& s) {
 }
 
 }  // namespace
-
-void RemoveGeneratedFiles(const std::string& systemDir, const std::string& stuffDir) {
-    if (systemDir.empty() || stuffDir.empty()) return;
-    // In the order they are removed, each joined to its folder the way its writer joins it.
-    const std::string generated[] = {
-        systemDir + kLaunchScriptName,
-        ExecScriptPath(stuffDir, kBotmatchExecFile),
-        ExecScriptPath(stuffDir, kFlybyExecFile),
-        stuffDir + kMaxDetailIni,
-        stuffDir + kMaxDetailUserIni,
-        stuffDir + kMinDetailIni,
-        stuffDir + kMinDetailUserIni,
-    };
-    for (const std::string& path : generated) {
-        if (sys::FileExists(path)) sys::RemoveFile(path);
-    }
-}
 
 BenchmarkEngine::BenchmarkEngine(EngineServices services, BenchmarkListener& listener)
     : services_(Checked(services)), listener_(listener) {}

@@ -1,11 +1,11 @@
-#include "engine/PassChain.h"
+#include "engine/EngineTexts.h"
 
 #include <string>
 #include <vector>
 
 #include "engine/BenchmarkEngine.h"
-#include "engine/BenchmarkStart.h"
 #include "engine/LaunchScript.h"
+#include "engine/Pauses.h"
 #include "game/GameFiles.h"
 #include "game/Resolutions.h"
 #include "record/FromBenchmark.h"

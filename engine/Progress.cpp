@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/PassChain.h"
+#include "engine/Pauses.h"
 #include "game/Demos.h"
 #include "game/Resolutions.h"
 

@@ -2,7 +2,7 @@
 #include "engine/ReportSteps.h"
 
 #include "engine/BenchmarkEngine.h"
-#include "engine/PassChain.h"
+#include "engine/EngineTexts.h"
 #include "results/RunRecordFiles.h"
 #include "sys/CodePages.h"
 #include "sys/Files.h"

@@ -23,6 +23,10 @@ inline constexpr const char* kBenchmarkLogName = "Benchmark\\benchmark.log";
 // The game's own configuration files in its System folder.
 inline constexpr const char* kGameIniName = "UT2004.ini";
 inline constexpr const char* kUserIniName = "User.ini";
+// The entries of the game's configuration that hold the resolution a run takes.
+inline constexpr const char* kViewportSection = "WinDrv.WindowsClient";
+inline constexpr const char* kViewportXKey = "FullscreenViewportX";
+inline constexpr const char* kViewportYKey = "FullscreenViewportY";
 
 // The game's registry entry: the default value below HKEY_CLASSES_ROOT holds its command line.
 inline constexpr const char* kGameCommandKey = "\\UT2004.Link\\Shell\\open\\command";

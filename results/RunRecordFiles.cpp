@@ -1,19 +1,10 @@
 #include "results/RunRecordFiles.h"
 
-#include "game/GameFiles.h"
 #include "record/FromBenchmark.h"
 #include "record/RecordCsv.h"
 #include "record/RecordJson.h"
-#include "sys/FileVersion.h"
-#include "sys/SystemFacts.h"
 
 namespace fw {
-
-void NoteMachineFacts(record::Benchmark& benchmark, const std::string& gameDir, const std::string& systemDir) {
-    benchmark.system = sys::ReadSystemFacts();
-    benchmark.gameFolder = gameDir;
-    benchmark.gameVersion = sys::FileVersion(systemDir + kGameProgramName);
-}
 
 std::vector<RecordFile> RunRecordFiles(const std::string& reportPath, const record::RunRecord& record) {
     return {{StemSiblingPath(reportPath, kRecordJsonExtension), record::RecordJsonText(record)},

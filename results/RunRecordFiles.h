@@ -16,10 +16,6 @@ namespace fw {
 inline constexpr const char* kRecordJsonExtension = ".json";
 inline constexpr const char* kRecordCsvExtension = ".csv";
 
-// Notes what the benchmark runs on: the machine, and the game's folder and its executable's
-// file version.
-void NoteMachineFacts(record::Benchmark& benchmark, const std::string& gameDir, const std::string& systemDir);
-
 struct RecordFile {
     std::string path;
     std::string bytes;

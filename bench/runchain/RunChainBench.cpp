@@ -23,7 +23,7 @@
 #include "app/Unit1.h"
 #include "cli/CommandLine.h"
 #include "engine/GameHold.h"
-#include "engine/PassChain.h"
+#include "engine/EngineTexts.h"
 #include "support/RecordingEnvironment.h"
 #include "support/StandInGame.h"
 #include "support/TestSupport.h"

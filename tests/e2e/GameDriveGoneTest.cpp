@@ -8,7 +8,7 @@
 #include <string>
 
 #include "EndToEnd.h"
-#include "engine/PassChain.h"
+#include "engine/EngineTexts.h"
 
 namespace fw {
 namespace {

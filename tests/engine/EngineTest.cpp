@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/BenchmarkStart.h"
-#include "engine/PassChain.h"
+#include "engine/EngineTexts.h"
 #include "results/LogReader.h"
 #include "results/Report.h"
 #include "support/StandInGame.h"

@@ -11,7 +11,8 @@
 
 #include "app/Unit1.h"
 #include "engine/BenchmarkStart.h"
-#include "engine/PassChain.h"
+#include "engine/EngineTexts.h"
+#include "engine/Pauses.h"
 #include "gameconfig/ConfigurationSets.h"
 #include "results/LogReader.h"
 #include "results/Report.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/Unit1.h"
-#include "engine/PassChain.h"
+#include "engine/EngineTexts.h"
 #include "support/StandInGame.h"
 #include "support/TestSupport.h"
 #include "support/WindowProbe.h"

@@ -16,7 +16,7 @@
 
 #include "cli/ProgramRunner.h"
 #include "e2e/EndToEnd.h"
-#include "engine/PassChain.h"
+#include "engine/EngineTexts.h"
 #include "support/StandInGame.h"
 #include "support/TestSupport.h"
 #include "support/WindowProbe.h"

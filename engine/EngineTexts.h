@@ -1,23 +1,15 @@
-// The resolution passes: their texts, and the messages that end a benchmark which cannot go on
-// or that did not go as it should.
+// The engine's texts: its status lines, the messages that end a benchmark which cannot go on or
+// that did not go as it should, and the report's lines of a stop and a note. Made in
+// engine/PassChain.cpp, where the passes end.
 #pragma once
 
 #include <string>
 
 namespace fw {
 
-inline constexpr const char* kViewportSection = "WinDrv.WindowsClient";
-inline constexpr const char* kViewportXKey = "FullscreenViewportX";
-inline constexpr const char* kViewportYKey = "FullscreenViewportY";
-
 // Status texts of the passes, exactly as shown.
 inline constexpr const char* kStatusSuccess = "The benchmarking is successfull !";
 inline constexpr const char* kStatusInterrupted = "The benchmark interrupted by the user.";
-
-// Pauses of the run chain, in milliseconds.
-inline constexpr unsigned kPauseBeforeRun = 1000;
-inline constexpr unsigned kPauseAfterPass = 5000;
-inline constexpr unsigned kPauseBeforeNextPass = 1000;
 
 // Status texts of a benchmark that had to stop, and the causes they give.
 std::string StoppedText(const std::string& cause);
