@@ -2,18 +2,16 @@
 # Builds the two-room tree in upward-include/ with the program's room helper: as it is (high/
 # includes low/, which it links), then with a source in low/ that includes high/, which must stop
 # the build at that include.
-# Usage: upward-include.sh CMAKE SOURCE BUILD GENERATOR [cmake arguments...]
+# Usage: upward-include.sh CMAKE BUILD [cmake arguments for the first configure...]
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 cmake=$1
-source=$2
-build=$3
-generator=$4
-shift 4
-tree="$source/tests/build/upward-include"
+build=$2
+shift 2
 rm -rf "$build"
-"$cmake" -S "$tree" -B "$build" -G "$generator" -DFRAMEWRIGHT_SOURCE="$source" -DUPWARD=OFF "$@" >/dev/null
+"$cmake" -S "$here/upward-include" -B "$build" -DFRAMEWRIGHT_SOURCE="$here/../.." -DUPWARD=OFF "$@" >/dev/null
 "$cmake" --build "$build" >/dev/null
-"$cmake" -S "$tree" -B "$build" -DUPWARD=ON >/dev/null
+"$cmake" -S "$here/upward-include" -B "$build" -DUPWARD=ON >/dev/null
 if output=$("$cmake" --build "$build" 2>&1); then
   echo "low/ included high/ and the build went through"
   exit 1
