@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "EndToEnd.h"
-#include "app/Services.h"
-#include "engine/BenchmarkStart.h"
-#include "engine/PassChain.h"
+#include "engine/EngineTexts.h"
+#include "engine/Pauses.h"
 #include "sys/BackgroundWork.h"
 #include "sys/MessageLoop.h"
+#include "sys/Services.h"
 #include "ui/ControlIds.h"
 
 namespace fw {
@@ -41,7 +41,7 @@ bool Send(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT timeoutMs, DWORD_PTR* 
 TEST_F(EndToEnd, TheWindowAnswersDuringThePauseBetweenPassesAndTakesACancelThere) {
     game.SetControl("[StandIn]\r\nRunTimeMs=0\r\n");
     Open({1}, {1, 2});
-    PlatformServices program;
+    sys::PlatformServices program;
     waitOut = program.Get().pause;
     Probe probe;
     std::unique_ptr<sys::BackgroundWork> prober;
@@ -106,7 +106,7 @@ TEST_P(MessageDuringAPause, StartsNothingMore) {
     const DuringAPause& row = GetParam();
     game.SetControl("[StandIn]\r\nRunTimeMs=0\r\n");
     Open({1}, {1, 2});
-    PlatformServices program;
+    sys::PlatformServices program;
     // The program's own wait, cut to a tenth: still handling the window's messages throughout.
     waitOut = [pause = program.Get().pause](unsigned ms) { pause(ms / 10); };
     atPause = [this, &row](unsigned) {
