@@ -112,7 +112,9 @@ void BenchmarkEngine::ResetRun() {
 std::string BenchmarkEngine::ProvideGameFiles() {
     // The tool creates none of the game's folders; a start without them could only fail later.
     // The game is an 8-bit program: a folder it cannot name would leave it without its files.
-    if (sys::IsLossySpelling(state_.game.root)) return NoShortNameText(state_.game.root);
+    if (sys::DirectoryExists(state_.game.root) && !sys::AnsiPath(state_.game.root)) {
+        return NoShortNameText(state_.game.root);
+    }
     for (const std::string* folder : {&state_.game.system, &state_.game.stuff}) {
         if (!sys::DirectoryExists(*folder)) return MissingFolderText(*folder);
     }

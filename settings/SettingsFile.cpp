@@ -48,6 +48,11 @@ public:
     void Text(const char* section, const char* key, const std::string& value) {
         if (status_) status_ = file_.WriteString(section, key, value);
     }
+    // The 8-bit file takes a path in the code page (by short names where it must); one it
+    // cannot hold at all leaves the entry as it was (the user is told, see PathsNotKept).
+    void Path(const char* section, const char* key, const std::string& path) {
+        if (std::optional<std::string> spelled = sys::AnsiPath(path)) Text(section, key, *spelled);
+    }
     void Number(const char* section, const char* key, int value) {
         if (status_) status_ = file_.WriteInteger(section, key, value);
     }
@@ -93,33 +98,34 @@ std::string NewFileBytes() {
 
 Choices ReadChoices(const SettingsEntries& entries) {
     Choices c;
-    c.gamePath = entries.ReadString(kExePathSection, kPathKey);
+    // Paths come in the code page, a name it cannot spell by its short name: held by their own names.
+    c.gamePath = sys::PathToUtf8(entries.ReadString(kExePathSection, kPathKey));
     // A demo is ticked by any number but 0, a resolution only by exactly 1.
     for (size_t i = 0; i < kDemoCount; ++i) c.demos[i] = entries.ReadInteger(kDemoSection, kDemos[i].settingsKey) != 0;
     c.renderItem = IndexOfExact(kRenderers, entries.ReadString(kRenderSection, kRenderKey));
     c.detailItem = IndexOfExact(kDetailLevels, entries.ReadString(kDetailSection, kDetailKey));
-    c.customIniPath = entries.ReadString(kCustomIniSection, kPathKey);
-    c.customDemoPath = entries.ReadString(kCustomDemoSection, kPathKey);
+    c.customIniPath = sys::PathToUtf8(entries.ReadString(kCustomIniSection, kPathKey));
+    c.customDemoPath = sys::PathToUtf8(entries.ReadString(kCustomDemoSection, kPathKey));
     // The stored tick has the last word over the one a stored path would give.
     c.customDemoChecked = entries.ReadString(kCustomDemoCheckSection, kCheckKey) == kTrue;
     for (size_t i = 0; i < kResolutionCount; ++i) {
         c.resolutions[i] = entries.ReadInteger(kResolutionSection, kResolutions[i].settingsKey) == 1;
     }
-    c.resultsPath = entries.ReadString(kResultsPathSection, kPathKey);
+    c.resultsPath = sys::PathToUtf8(entries.ReadString(kResultsPathSection, kPathKey));
     return c;
 }
 
 std::string PathsNotKept(const Choices& c) {
     std::string lines;
     for (const std::string* path : {&c.gamePath, &c.customIniPath, &c.customDemoPath, &c.resultsPath}) {
-        if (sys::IsLossySpelling(*path)) lines += *path + "\n";
+        if (!sys::AnsiPath(*path)) lines += *path + "\n";
     }
     return lines;
 }
 
 sys::Status SaveChoices(const Choices& c, sys::IniFile& file) {
     Writer w(file);
-    w.Text(kExePathSection, kPathKey, c.gamePath);
+    w.Path(kExePathSection, kPathKey, c.gamePath);
     for (size_t i = 0; i < kDemoCount; ++i) w.Number(kDemoSection, kDemos[i].settingsKey, c.demos[i] ? 1 : 0);
 
     // With nothing selected the stored value stays as it is.
@@ -131,16 +137,16 @@ sys::Status SaveChoices(const Choices& c, sys::IniFile& file) {
     }
 
     // The custom file's path is kept only while the custom level is chosen.
-    if (c.detailItem == kDetailCustom) w.Text(kCustomIniSection, kPathKey, c.customIniPath);
+    if (c.detailItem == kDetailCustom) w.Path(kCustomIniSection, kPathKey, c.customIniPath);
 
-    w.Text(kCustomDemoSection, kPathKey, c.customDemoPath);
+    w.Path(kCustomDemoSection, kPathKey, c.customDemoPath);
     const bool demoChecked = c.customDemoChecked && !c.customDemoPath.empty();
     w.Text(kCustomDemoCheckSection, kCheckKey, demoChecked ? kTrue : kFalse);
 
     for (size_t i = 0; i < kResolutionCount; ++i) {
         w.Number(kResolutionSection, kResolutions[i].settingsKey, c.resolutions[i] ? 1 : 0);
     }
-    w.Text(kResultsPathSection, kPathKey, c.resultsPath);
+    w.Path(kResultsPathSection, kPathKey, c.resultsPath);
     return w.status();
 }
 
@@ -151,7 +157,8 @@ unsigned ReadDemoSecondsLimit(const sys::IniFile& file) {
 }
 
 sys::Status StoreGamePath(sys::IniFile& file, const std::string& path) {
-    return file.WriteString(kExePathSection, kPathKey, path);
+    const std::optional<std::string> spelled = sys::AnsiPath(path);
+    return spelled ? file.WriteString(kExePathSection, kPathKey, *spelled) : sys::Status::Ok();
 }
 
 }  // namespace fw::settings

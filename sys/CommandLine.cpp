@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include "sys/Paths.h"
+#include "sys/CodePages.h"
 #include "sys/ProgramName.h"
 
 namespace fw::sys {
@@ -17,9 +17,6 @@ bool HasArguments(const wchar_t* line) {
     while (*line == L' ' || *line == L'\t') ++line;
     return *line != L'\0';
 }
-
-// A path the ANSI code page cannot spell still opens by its short (8.3) names, where they exist.
-std::string AnsiArgument(const wchar_t* argument) { return AnsiPathOrLossy(argument); }
 
 class ArgumentList {
 public:
@@ -44,7 +41,7 @@ std::vector<std::string> CommandLineArguments() {
     std::vector<std::string> arguments;
     if (!HasArguments(line)) return arguments;
     ArgumentList list(line);
-    for (int i = 1; i < list.Count(); ++i) arguments.push_back(AnsiArgument(list[i]));
+    for (int i = 1; i < list.Count(); ++i) arguments.push_back(WideToUtf8(list[i]));
     return arguments;
 }
 

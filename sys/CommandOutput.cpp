@@ -61,14 +61,17 @@ void CommandOutput::Write(void* h, const std::string& lfText) {
     const std::string text = WithCrLf(lfText);
     DWORD mode = 0;
     if (GetConsoleMode(h, &mode)) {
-        // The console shows any letter: paths there go by the names the user gave them.
-        const std::wstring wide = WithLongNames(text);
+        // The console shows any letter.
+        const std::wstring wide = TextToWide(text);
         DWORD done = 0;
         WriteConsoleW(h, wide.data(), static_cast<DWORD>(wide.size()), &done, nullptr);
         return;
     }
+    // A file or pipe takes the code page, as other console programs write it: paths there go
+    // by their short names where the code page cannot spell them.
+    const std::string ansi = TextToAnsi(text);
     DWORD done = 0;
-    WriteFile(h, text.data(), static_cast<DWORD>(text.size()), &done, nullptr);
+    WriteFile(h, ansi.data(), static_cast<DWORD>(ansi.size()), &done, nullptr);
 }
 
 }  // namespace fw::sys

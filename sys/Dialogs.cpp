@@ -20,7 +20,7 @@ namespace {
 class WinMessageBox : public MessageBoxService {
 public:
     void ShowOk(void* ownerWindow, const std::string& text) override {
-        MessageBoxA(static_cast<HWND>(ownerWindow), text.c_str(), "Framewright", MB_OK);
+        MessageBoxW(static_cast<HWND>(ownerWindow), TextToWide(text).c_str(), L"Framewright", MB_OK);
     }
 };
 
@@ -42,7 +42,7 @@ public:
         std::vector<wchar_t> buffer(32768, L'\0');
         const std::wstring name = WidePath(fileName);
         name.copy(buffer.data(), std::min(name.size(), buffer.size() - 1));
-        const std::wstring filterText = AnsiToWide(FilterForDialog(filter));
+        const std::wstring filterText = TextToWide(FilterForDialog(filter));
         OPENFILENAMEW ofn{};
         ofn.lStructSize = sizeof ofn;
         ofn.hwndOwner = static_cast<HWND>(ownerWindow);
@@ -52,7 +52,7 @@ public:
         ofn.nMaxFile = static_cast<DWORD>(buffer.size());
         ofn.Flags = OFN_EXPLORER | OFN_ENABLESIZING | OFN_HIDEREADONLY;
         if (!GetOpenFileNameW(&ofn)) return std::nullopt;
-        return AnsiPathOrLossy(buffer.data());
+        return WideToUtf8(buffer.data());
     }
 };
 
@@ -66,7 +66,7 @@ class WinFolderPicker : public FolderPicker {
 public:
     std::string PickFolder(void* ownerWindow, const std::string& caption) override {
         ScopedCom com;
-        const std::wstring title = AnsiToWide(caption);
+        const std::wstring title = TextToWide(caption);
         BROWSEINFOW bi{};
         bi.hwndOwner = static_cast<HWND>(ownerWindow);
         bi.lpszTitle = title.c_str();
@@ -74,7 +74,7 @@ public:
         std::string result;
         if (UniqueItemList pidl{SHBrowseForFolderW(&bi)}) {
             wchar_t path[MAX_PATH] = {};
-            if (SHGetPathFromIDListW(pidl.get(), path)) result = AnsiPathOrLossy(path);
+            if (SHGetPathFromIDListW(pidl.get(), path)) result = WideToUtf8(path);
         }
         return result;
     }

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include "sys/Paths.h"
+
 namespace fw::sys {
 
 namespace {
@@ -24,7 +26,7 @@ std::string ReadAllOf(HANDLE file) {
 
 // The holder's text, read while it holds the file; empty when it cannot be read.
 std::string HolderText(const std::string& path) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return std::string();
     std::string text = ReadAllOf(file);
@@ -37,7 +39,7 @@ std::string HolderText(const std::string& path) {
 FileHold::Attempt FileHold::Take(const std::string& path, const std::string& text) {
     Attempt attempt;
     for (int tries = 0;; ++tries) {
-        HANDLE file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr,
+        HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr,
                                   OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
         if (file != INVALID_HANDLE_VALUE) {
             DWORD put = 0;

@@ -42,7 +42,7 @@ class NameMatcher {
 public:
     explicit NameMatcher(const std::string& names) {
         for (const std::string& n : SplitList(names)) {
-            std::wstring w = AnsiToWide(n);
+            std::wstring w = TextToWide(n);
             for (wchar_t& c : w) c = Fold(c);
             (w.find_first_of(L"*?") == std::wstring::npos ? literals_ : masks_).push_back(std::move(w));
         }
@@ -249,7 +249,7 @@ public:
         std::vector<std::unique_ptr<Folder>> rootFolders;
         Walk walk(matcher, listing_);
         for (const std::string& r : roots) {
-            rootFolders.push_back(std::make_unique<Folder>(AnsiToWide(r), 0));
+            rootFolders.push_back(std::make_unique<Folder>(WidePath(r), 0));
             walk.AddRoot(rootFolders.back().get());
         }
 
@@ -289,43 +289,23 @@ private:
             Folder* folder;
             std::string text;  // the folder as reported, ending in a backslash
             size_t next;       // next subfolder to visit
-            bool spelled;      // false: the code page cannot name it and it has no short name
         };
         std::vector<Frame> stack;
-        auto enter = [&](Folder* f, std::string text, bool spelled) {
+        auto enter = [&](Folder* f, std::string text) {
             walk.WaitListed(f);
-            for (const std::wstring& m : f->matches) {
-                if (spelled && onMatch_) {
-                    bool lossless = true;
-                    std::string name = WideToAnsi(m, &lossless);
-                    if (!lossless) {
-                        const std::optional<std::string> path = AnsiPath(f->path + m);
-                        if (!path) continue;
-                        name = path->substr(path->find_last_of('\\') + 1);
-                    }
-                    onMatch_(text, name);
-                }
+            if (onMatch_) {
+                for (const std::wstring& m : f->matches) onMatch_(text, WideToUtf8(m));
             }
-            stack.push_back(Frame{f, std::move(text), 0, spelled});
+            stack.push_back(Frame{f, std::move(text), 0});
         };
-        enter(root, rootText, true);
+        enter(root, rootText);
         while (!stack.empty()) {
             Frame& top = stack.back();
             if (top.next < top.folder->subfolders.size()) {
                 Folder* sub = top.folder->subfolders[top.next++].get();
                 const wchar_t* name = sub->path.data() + sub->nameStart;
                 const size_t length = sub->path.size() - sub->nameStart - 1;
-                // A folder the code page cannot name goes by its short name, so the walk (and
-                // the game found below it) goes on; one without a short name is walked unseen.
-                bool lossless = true;
-                bool spelled = top.spelled;
-                std::string text = top.text + WideToAnsi(std::wstring_view(name, length), &lossless) + '\\';
-                if (spelled && !lossless) {
-                    const std::optional<std::string> path = AnsiPath(sub->path);
-                    spelled = path.has_value();
-                    if (path) text = *path;
-                }
-                enter(sub, std::move(text), spelled);
+                enter(sub, top.text + WideToUtf8(std::wstring_view(name, length)) + '\\');
             } else {
                 stack.pop_back();
                 if (!stack.empty()) {

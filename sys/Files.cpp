@@ -7,6 +7,7 @@
 #include <new>
 #include <vector>
 
+#include "sys/CodePages.h"
 #include "sys/Handle.h"
 #include "sys/Paths.h"
 
@@ -63,16 +64,12 @@ std::wstring WideForCall(const std::string& path) {
 
 }  // namespace
 
-std::string UnnameableText(const std::string& path) {
-    return path + ": its name holds letters that the system's code page lacks, and Windows keeps no short name for it";
-}
-
 std::string TooLongText(const std::string& path) {
-    return "too long (" + std::to_string(path.size()) + " characters; Windows takes at most " +
+    return "too long (" + std::to_string(WidePath(path).size()) + " characters; Windows takes at most " +
            std::to_string(LongestPath()) + ")";
 }
 
-bool IsTooLong(const std::string& path) { return path.size() > LongestPath(); }
+bool IsTooLong(const std::string& path) { return WidePath(path).size() > LongestPath(); }
 
 bool FileExists(const std::string& path) {
     DWORD a = GetFileAttributesW(WidePath(path).c_str());
@@ -142,7 +139,6 @@ Status ReadFileFrom(const std::string& path, std::uint64_t offset, std::uint64_t
                     bool* tooLarge) {
     bytes.clear();
     if (tooLarge != nullptr) *tooLarge = false;
-    if (IsLossySpelling(path)) return Status::Failed("Cannot read " + UnnameableText(path));
     if (IsTooLong(path)) return Status::Failed("Cannot read " + path + ": the path is " + TooLongText(path));
     UniqueHandle file = OpenForReading(path);
     if (!file) return LastErrorStatus("Cannot read " + path);
@@ -204,7 +200,6 @@ Status WriteFileReplacing(const std::string& path, const std::string& bytes) {
         SetLastError(ERROR_ACCESS_DENIED);
         return LastErrorStatus("Cannot write " + path);
     }
-    if (IsLossySpelling(path)) return Status::Failed("Cannot write " + UnnameableText(path));
     if (IsTooLong(path)) return Status::Failed("Cannot write " + path + ": the path is " + TooLongText(path));
     const std::string temp = path + ".fwtmp";
     {
@@ -252,7 +247,7 @@ std::string FullPath(const std::string& path) {
     for (;;) {
         const DWORD n = GetFullPathNameW(wide.c_str(), static_cast<DWORD>(buffer.size()), buffer.data(), nullptr);
         if (n == 0) return path;
-        if (n < buffer.size()) return AnsiPathOrLossy(std::wstring_view(buffer.data(), n));
+        if (n < buffer.size()) return WideToUtf8(std::wstring_view(buffer.data(), n));
         buffer.resize(n);
     }
 }
@@ -270,7 +265,7 @@ std::string ExecutableFolder() {
             // opens in its long form.
             if (path.compare(0, 5, L"unix\\") == 0) path = L"\\\\?\\" + path;
             size_t slash = path.find_last_of(L"\\/");
-            return slash == std::wstring::npos ? std::string() : AnsiPathOrLossy(path.substr(0, slash + 1));
+            return slash == std::wstring::npos ? std::string() : WideToUtf8(path.substr(0, slash + 1));
         }
         buffer.resize(buffer.size() * 2);
     }
@@ -282,7 +277,7 @@ std::string TempFolder() {
     if (n == 0 || n > MAX_PATH + 1) {
         return std::string();
     }
-    std::string path = AnsiPathOrLossy(std::wstring_view(buffer, n));
+    std::string path = WideToUtf8(std::wstring_view(buffer, n));
     if (path.back() != '\\') path += '\\';
     return path;
 }

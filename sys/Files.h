@@ -1,4 +1,4 @@
-// Files and folders by 8-bit path (the system's ANSI code page), as the tool names them.
+// Files and folders by path as the program holds it (UTF-8, see sys/Paths.h).
 #pragma once
 
 #include <cstdint>
@@ -12,11 +12,9 @@
 namespace fw::sys {
 
 // Paths longer than Windows takes (MAX_PATH - 1 characters) are told as such, not as missing:
-// "too long (N characters; Windows takes at most 259)".
+// "too long (N characters; Windows takes at most 259)", counted as Windows counts them.
 bool IsTooLong(const std::string& path);
 std::string TooLongText(const std::string& path);
-// A path spelled with '?' for letters the code page lacks, with no short name to stand in.
-std::string UnnameableText(const std::string& path);
 
 // A file another program holds is tried again for about a second before a read, copy or
 // write gives up; the failure is then marked held (Status::held).

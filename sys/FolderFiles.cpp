@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "sys/CodePages.h"
 #include "sys/Handle.h"
 #include "sys/Paths.h"
 
@@ -23,12 +24,7 @@ Status FilesInFolder(const std::string& folder, std::vector<std::string>& names)
     }
     do {
         if ((fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
-        // A name the code page cannot spell is listed by its short name; one without is passed over.
-        const std::wstring full = WidePath(JoinPath(folder, "")) + fd.cFileName;
-        if (std::optional<std::string> path = AnsiPath(full)) {
-            const size_t slash = path->find_last_of("\\/");
-            names.push_back(slash == std::string::npos ? *path : path->substr(slash + 1));
-        }
+        names.push_back(WideToUtf8(fd.cFileName));
     } while (FindNextFileW(find.get(), &fd));
     if (GetLastError() != ERROR_NO_MORE_FILES) return LastErrorStatus("Cannot read the folder " + folder);
     return Status::Ok();

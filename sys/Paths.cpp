@@ -3,11 +3,16 @@
 #include <windows.h>
 
 #include <cwctype>
-#include <vector>
 
 #include "sys/CodePages.h"
+#include "sys/PathCalls.h"
 
 namespace fw::sys {
+
+PathCalls& CurrentPathCalls() {
+    static PathCalls calls;
+    return calls;
+}
 
 namespace {
 
@@ -26,11 +31,12 @@ std::wstring WithoutLongPrefix(std::wstring path) {
 
 // The last name of the path's short form; empty when Windows has none for it.
 std::wstring ShortName(const std::wstring& path) {
+    const auto getShortPathName = CurrentPathCalls().getShortPathName;
     const std::wstring call = ForCall(path);
-    const DWORD n = GetShortPathNameW(call.c_str(), nullptr, 0);
+    const DWORD n = getShortPathName(call.c_str(), nullptr, 0);
     if (n == 0) return std::wstring();
     std::wstring shortPath(n, L'\0');
-    const DWORD got = GetShortPathNameW(call.c_str(), shortPath.data(), n);
+    const DWORD got = getShortPathName(call.c_str(), shortPath.data(), n);
     if (got == 0 || got >= n) return std::wstring();
     shortPath.resize(got);
     while (!shortPath.empty() && IsSeparator(shortPath.back())) shortPath.pop_back();
@@ -50,7 +56,43 @@ std::wstring LongForm(const std::wstring& path) {
     return WithoutLongPrefix(longPath);
 }
 
+bool Exists(const std::wstring& path) { return GetFileAttributesW(ForCall(path).c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// How much of `wide` (from its start, cut at a separator) names something that exists; 0 for none.
+size_t LongestExisting(const std::wstring& wide) {
+    size_t cut = wide.size();
+    for (;;) {
+        if (Exists(wide.substr(0, cut))) return cut;
+        if (cut == 0) return 0;
+        const size_t slash = wide.find_last_of(L"\\/", cut - 1);
+        if (slash == std::wstring::npos || slash == 0) return 0;
+        cut = slash;
+    }
+}
+
+bool IsDriveAt(const std::wstring& text, size_t i) {
+    return i + 2 < text.size() && ((text[i] >= L'A' && text[i] <= L'Z') || (text[i] >= L'a' && text[i] <= L'z')) &&
+           text[i + 1] == L':' && text[i + 2] == L'\\' && (i == 0 || !iswalnum(text[i - 1]));
+}
+
+// One character (a surrogate pair is one) in the code page, or `lacking`'s spelling of it.
+std::string CharToAnsi(const std::wstring& text, size_t& i, const std::function<std::string(char32_t)>& lacking) {
+    size_t length = 1;
+    char32_t c = text[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+        length = 2;
+    }
+    bool lossless = true;
+    std::string spelled = WideToAnsi(std::wstring_view(text).substr(i, length), &lossless);
+    i += length;
+    if (!lossless && lacking) return lacking(c);
+    return spelled;
+}
+
 }  // namespace
+
+std::wstring WidePath(const std::string& path) { return TextToWide(path); }
 
 std::optional<std::string> AnsiPath(std::wstring_view path) {
     bool lossless = true;
@@ -78,70 +120,36 @@ std::optional<std::string> AnsiPath(std::wstring_view path) {
     return out;
 }
 
-std::string AnsiPathOrLossy(std::wstring_view path) {
-    if (std::optional<std::string> spelled = AnsiPath(path)) return *spelled;
-    return WideToAnsi(path);
-}
-
-bool IsLossySpelling(const std::string& path) {
-    const size_t from = path.compare(0, 4, "\\\\?\\") == 0 ? 4 : 0;
-    return path.find('?', from) != std::string::npos;
-}
-
-std::wstring WidePath(const std::string& path) { return AnsiToWide(path); }
-
-namespace {
-
-// `wide` with the longest part of it that exists (cut at a backslash) in its long form; the rest
-// as it is.
-std::wstring LongestExistingInLongForm(const std::wstring& wide) {
-    size_t cut = wide.size();
-    for (;;) {
-        const std::wstring head = wide.substr(0, cut);
-        if (GetFileAttributesW(ForCall(head).c_str()) != INVALID_FILE_ATTRIBUTES) {
-            return LongForm(head) + wide.substr(cut);
-        }
-        if (cut == 0) break;
-        const size_t slash = wide.find_last_of(L"\\/", cut - 1);
-        if (slash == std::wstring::npos || slash == 0) break;
-        cut = slash;
-    }
-    return wide;
-}
-
-bool IsDriveAt(const std::wstring& text, size_t i) {
-    return i + 2 < text.size() && ((text[i] >= L'A' && text[i] <= L'Z') || (text[i] >= L'a' && text[i] <= L'z')) &&
-           text[i + 1] == L':' && text[i + 2] == L'\\' && (i == 0 || !iswalnum(text[i - 1]));
-}
-
-}  // namespace
+std::optional<std::string> AnsiPath(const std::string& path) { return AnsiPath(WidePath(path)); }
 
 std::string PathToUtf8(const std::string& path) {
-    const std::wstring wide = AnsiToWide(path);
+    const std::wstring wide = WidePath(path);
     // Short names hold a '~'; any other path is its own long form.
     if (wide.find(L'~') == std::wstring::npos) return WideToUtf8(wide);
-    return WideToUtf8(LongestExistingInLongForm(wide));
+    const size_t cut = LongestExisting(wide);
+    if (cut == 0) return WideToUtf8(wide);
+    return WideToUtf8(LongForm(wide.substr(0, cut)) + wide.substr(cut));
 }
 
-std::wstring WithLongNames(const std::string& text) {
-    std::wstring wide = AnsiToWide(text);
-    if (wide.find(L'~') == std::wstring::npos) return wide;
-    std::wstring out;
-    size_t lineStart = 0;
-    while (lineStart < wide.size()) {
-        size_t lineEnd = wide.find_first_of(L"\r\n", lineStart);
-        if (lineEnd == std::wstring::npos) lineEnd = wide.size();
-        std::wstring line = wide.substr(lineStart, lineEnd - lineStart);
-        for (size_t i = 0; i < line.size(); ++i) {
-            if (!IsDriveAt(line, i)) continue;
-            if (line.find(L'~', i) == std::wstring::npos) break;
-            line = line.substr(0, i) + LongestExistingInLongForm(line.substr(i));
-            break;
+std::string TextToAnsi(const std::string& text, const std::function<std::string(char32_t)>& lacking) {
+    if (!HoldsUtf8(text)) return text;
+    const std::wstring wide = TextToWide(text);
+    std::string out;
+    size_t i = 0;
+    while (i < wide.size()) {
+        if (IsDriveAt(wide, i)) {
+            // The path ends where the longest part of the rest that exists ends.
+            const size_t lineEnd = std::min(wide.find_first_of(L"\r\n", i), wide.size());
+            const std::wstring rest = wide.substr(i, lineEnd - i);
+            if (const size_t cut = LongestExisting(rest); cut > 0) {
+                if (std::optional<std::string> spelled = AnsiPath(std::wstring_view(rest).substr(0, cut))) {
+                    out += *spelled;
+                    i += cut;
+                    continue;
+                }
+            }
         }
-        out += line;
-        size_t next = lineEnd;
-        while (next < wide.size() && (wide[next] == L'\r' || wide[next] == L'\n')) out += wide[next++];
-        lineStart = next;
+        out += CharToAnsi(wide, i, lacking);
     }
     return out;
 }

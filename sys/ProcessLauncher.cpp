@@ -14,6 +14,7 @@
 
 #include "sys/Handle.h"
 #include "sys/LauncherCalls.h"
+#include "sys/Paths.h"
 #include "sys/ProcessCommandLine.h"
 #include "sys/Sync.h"
 
@@ -741,8 +742,10 @@ private:
 
     // Creates the batch's process suspended and hidden; false with the system's error.
     bool CreateSuspended(const std::string& program, const std::string& workingFolder, PROCESS_INFORMATION& pi) {
-        // Quoted, so that "C:\Game Dir\x.bat" cannot start "C:\Game.exe".
-        std::string commandLine = "\"" + program + "\"";
+        // Quoted, so that "C:\Game Dir\x.bat" cannot start "C:\Game.exe". The 8-bit call takes
+        // the code page's spelling of the paths (by short names where it has to).
+        std::string commandLine = "\"" + AnsiPath(program).value_or(program) + "\"";
+        const std::string folder = AnsiPath(workingFolder).value_or(workingFolder);
         STARTUPINFOA si{};
         si.cb = sizeof si;
         si.dwFlags = STARTF_USESHOWWINDOW | STARTF_USEPOSITION | STARTF_USESIZE;
@@ -752,7 +755,7 @@ private:
         const DWORD flags = NORMAL_PRIORITY_CLASS | DETACHED_PROCESS | CREATE_SUSPENDED;
         auto create = [&] {
             return calls_.createProcess(nullptr, &commandLine[0], nullptr, nullptr, FALSE, flags, nullptr,
-                                        workingFolder.empty() ? nullptr : workingFolder.c_str(), &si, &pi) != FALSE;
+                                        folder.empty() ? nullptr : folder.c_str(), &si, &pi) != FALSE;
         };
         // The error mode is inherited (no CREATE_DEFAULT_ERROR_MODE): the game and all it starts
         // show no box for a crash or a missing disk, a box nobody at an unattended run answers.

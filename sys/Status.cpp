@@ -2,16 +2,19 @@
 
 #include <windows.h>
 
+#include "sys/CodePages.h"
+
 namespace fw::sys {
 
 std::string SystemErrorText(unsigned long code) {
-    char* buffer = nullptr;
-    DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+    // Wide, and so UTF-8 as the paths in the messages it ends are.
+    wchar_t* buffer = nullptr;
+    DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
                                  FORMAT_MESSAGE_IGNORE_INSERTS,
-                             nullptr, code, 0, reinterpret_cast<char*>(&buffer), 0, nullptr);
+                             nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
     std::string text;
     if (n != 0 && buffer != nullptr) {
-        text.assign(buffer, n);
+        text = WideToUtf8(std::wstring_view(buffer, n));
     }
     if (buffer != nullptr) {
         LocalFree(buffer);

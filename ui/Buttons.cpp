@@ -2,6 +2,7 @@
 
 #include "ui/Dpi.h"
 
+#include "sys/CodePages.h"
 #include "sys/Handle.h"
 
 namespace fw::ui {
@@ -81,14 +82,14 @@ bool CommandButton::OnDrawItem(const DRAWITEMSTRUCT& item) {
         FillSolid(dc, bar, kButtonHotTrack);
     }
 
-    std::string text = Text();
+    const std::wstring text = sys::Utf8ToWide(Text());
     RECT textRect = r;
     if (pressed) OffsetRect(&textRect, 1, 1);
     {
         sys::ScopedSelectObject font(dc, font_);
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, disabled ? GetSysColor(COLOR_GRAYTEXT) : textColor_);
-        DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &textRect,
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textRect,
                   DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
     if (focused && !disabled) {

@@ -1,6 +1,6 @@
 #include "ui/Control.h"
 
-#include "sys/Paths.h"
+#include "sys/CodePages.h"
 
 #include <vector>
 
@@ -10,8 +10,8 @@ HBRUSH WhiteBrush() { return static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)); }
 
 Control::~Control() {
     if (hwnd_ != nullptr && IsWindow(hwnd_)) {
-        SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProc_));
-        SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
+        SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProc_));
+        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
     }
 }
 
@@ -24,37 +24,38 @@ HWND Control::Create(const CreateArgs& args) {
     if (hwnd_ == nullptr) return nullptr;
     handCursor_ = args.handCursor;
     if (args.font != nullptr) SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(args.font), FALSE);
-    // The object rides in the window's user data rather than a window property: reading a
+    // Subclassed wide, so that the control's text passes every message whole, whatever script
+    // it is in. The object rides in the window's user data rather than a window property: reading a
     // property costs a trip to the Wine server on every message, the user data does not.
-    SetWindowLongPtrA(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     classProc_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Control::SubclassProc)));
+        SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Control::SubclassProc)));
     return hwnd_;
 }
 
 Control* Control::FromHwnd(HWND hwnd) {
     // Only windows running our subclass procedure carry a Control in their user data.
     if (hwnd == nullptr ||
-        GetWindowLongPtrA(hwnd, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&Control::SubclassProc)) {
+        GetWindowLongPtrW(hwnd, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&Control::SubclassProc)) {
         return nullptr;
     }
-    return reinterpret_cast<Control*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    return reinterpret_cast<Control*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
 
 LRESULT Control::CallClassProc(UINT msg, WPARAM wp, LPARAM lp) {
-    return CallWindowProcA(classProc_, hwnd_, msg, wp, lp);
+    return CallWindowProcW(classProc_, hwnd_, msg, wp, lp);
 }
 
 LRESULT CALLBACK Control::SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     Control* self = FromHwnd(hwnd);
-    if (self == nullptr) return DefWindowProcA(hwnd, msg, wp, lp);
+    if (self == nullptr) return DefWindowProcW(hwnd, msg, wp, lp);
     if (msg == WM_NCDESTROY) {
         // The window goes before its object: detach, so that the object never touches it again.
         WNDPROC classProc = self->classProc_;
-        SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProc));
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProc));
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         self->hwnd_ = nullptr;
-        return CallWindowProcA(classProc, hwnd, msg, wp, lp);
+        return CallWindowProcW(classProc, hwnd, msg, wp, lp);
     }
     if (msg == WM_SETCURSOR && self->handCursor_ && LOWORD(lp) == HTCLIENT) {
         SetCursor(LoadCursor(nullptr, IDC_HAND));
@@ -107,17 +108,30 @@ void Control::SetVisible(bool on) {
     }
 }
 
+namespace {
+
+std::wstring WideText(HWND hwnd) {
+    int length = GetWindowTextLengthW(hwnd);
+    std::vector<wchar_t> buffer(static_cast<size_t>(length) + 1);
+    int got = GetWindowTextW(hwnd, buffer.data(), length + 1);
+    return std::wstring(buffer.data(), static_cast<size_t>(got > 0 ? got : 0));
+}
+
+}  // namespace
+
 std::string Control::Text() const {
     if (hwnd_ == nullptr) return std::string();
-    // Read wide: a path typed or pasted in a script the code page lacks is kept by its short names.
-    int length = GetWindowTextLengthW(hwnd_);
-    std::vector<wchar_t> buffer(static_cast<size_t>(length) + 1);
-    int got = GetWindowTextW(hwnd_, buffer.data(), length + 1);
-    return sys::AnsiPathOrLossy(std::wstring_view(buffer.data(), static_cast<size_t>(got > 0 ? got : 0)));
+    return sys::WideToUtf8(WideText(hwnd_));
+}
+
+bool Control::HasText(const std::string& text) const {
+    return hwnd_ != nullptr && WideText(hwnd_) == sys::TextToWide(text);
 }
 
 void Control::SetText(const std::string& text) {
-    if (hwnd_ != nullptr && Text() != text) SetWindowTextA(hwnd_, text.c_str());
+    if (hwnd_ == nullptr) return;
+    const std::wstring wide = sys::TextToWide(text);
+    if (WideText(hwnd_) != wide) SetWindowTextW(hwnd_, wide.c_str());
 }
 
 const char* PanelClassName() {

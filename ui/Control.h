@@ -32,7 +32,9 @@ public:
 
     void SetEnabled(bool on);
     void SetVisible(bool on);
-    std::string Text() const;
+    std::string Text() const;  // in UTF-8
+    // Whether the window text is `text` (in UTF-8 or in the code page, sys/CodePages.h).
+    bool HasText(const std::string& text) const;
     // Sets the window text only when it differs, so that a caret and selection are kept and no
     // change notification is caused for nothing.
     void SetText(const std::string& text);

@@ -1,5 +1,6 @@
 #include "ui/GradientCaption.h"
 
+#include "sys/CodePages.h"
 #include "sys/Handle.h"
 #include "ui/Dpi.h"
 
@@ -33,12 +34,12 @@ bool GradientCaption::OnDrawItem(const DRAWITEMSTRUCT& item) {
         sys::ScopedGdiObj<HBRUSH> brush(CreateSolidBrush(RGB(band.grey, band.grey, band.grey)));
         FillRect(item.hDC, &part, brush.get());
     }
-    std::string caption = Text();
+    const std::wstring caption = sys::Utf8ToWide(Text());
     sys::ScopedSelectObject font(item.hDC, font_);
     SetBkMode(item.hDC, TRANSPARENT);
     SetTextColor(item.hDC, RGB(255, 255, 255));
     RECT text{r.left + Scaled(kCaptionLeft), r.top + Scaled(kCaptionTop), r.right, r.bottom};
-    DrawTextA(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &text,
+    DrawTextW(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &text,
               DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
     return true;
 }

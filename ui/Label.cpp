@@ -1,5 +1,6 @@
 #include "ui/Label.h"
 
+#include "sys/CodePages.h"
 #include "sys/Handle.h"
 #include "ui/Dpi.h"
 
@@ -18,7 +19,8 @@ SIZE MeasureText(HFONT font, const std::string& text, int wrapWidth) {
     RECT r{0, 0, wrapWidth, 0};
     if (!text.empty()) {
         const UINT flags = wrapWidth > 0 ? DT_CALCRECT | DT_WORDBREAK | DT_LEFT : DT_CALCRECT | DT_SINGLELINE | DT_LEFT;
-        DrawTextA(dc.get(), text.c_str(), static_cast<int>(text.size()), &r, flags);
+        const std::wstring wide = sys::TextToWide(text);
+        DrawTextW(dc.get(), wide.c_str(), static_cast<int>(wide.size()), &r, flags);
     }
     return SIZE{r.right - r.left, wrapWidth > 0 ? r.bottom : tm.tmHeight};
 }
@@ -53,7 +55,7 @@ HWND Label::Create(const Args& args) {
 }
 
 void Label::SetCaption(const std::string& text) {
-    if (Hwnd() == nullptr || Text() == text) return;
+    if (Hwnd() == nullptr || HasText(text)) return;
     SetText(text);
     if (autoSize_) FitToText();
 }

@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include "product/MakerInfo.h"
+#include "sys/CodePages.h"
 #include "sys/MessageLoop.h"
 #include "sys/Status.h"
 #include "ui/Binding.h"
@@ -214,18 +215,19 @@ void MainWindow::Show() {
 
 int MainWindow::Run() {
     if (impl_->Hwnd() == nullptr) {
-        MessageBoxA(nullptr, impl_->failure.message().c_str(), "Framewright", MB_OK | MB_ICONERROR);
+        MessageBoxW(nullptr, sys::TextToWide(impl_->failure.message()).c_str(), L"Framewright", MB_OK | MB_ICONERROR);
         return 1;
     }
     Show();
     impl_->running = true;
     MSG msg;
     int code = 0;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    // Wide, so that a letter typed in any script reaches the path boxes as typed.
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         // Tab and arrow keys move through the controls, as in a dialog.
-        if (impl_->Hwnd() != nullptr && IsDialogMessageA(impl_->Hwnd(), &msg)) continue;
+        if (impl_->Hwnd() != nullptr && IsDialogMessageW(impl_->Hwnd(), &msg)) continue;
         TranslateMessage(&msg);
-        DispatchMessageA(&msg);
+        DispatchMessageW(&msg);
     }
     if (msg.message == WM_QUIT) code = static_cast<int>(msg.wParam);
     impl_->running = false;

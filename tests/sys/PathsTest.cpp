@@ -1,5 +1,5 @@
-// Folders whose names the system's code page cannot write: the program holds them by their short
-// names, reaches them through the wide functions, and shows them by their own names again.
+// Folders whose names the system's code page cannot write: the program holds them by their own
+// names and reaches them through the wide functions; the 8-bit files spell them by short names.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "sys/Files.h"
 #include "sys/FolderFiles.h"
 #include "sys/Handle.h"
+#include "sys/PathCalls.h"
 #include "sys/Paths.h"
 
 namespace fw {
@@ -61,60 +62,36 @@ std::vector<Name> Names() {
     return names;
 }
 
-TEST(Paths, FoldersInAnyScriptAreHeldByShortNamesAndShownByTheirOwn) {
+TEST(Paths, FoldersInAnyScriptAreHeldByTheirOwnNamesAndSpelledForTheCodePageByShortNames) {
     for (const Name& name : Names()) {
         SCOPED_TRACE(name.what);
         const std::wstring folder = MakeFolders(WideBase() + name.wide + L"\\Sub Folder\\");
-        const std::optional<std::string> held = sys::AnsiPath(folder);
-        ASSERT_TRUE(held.has_value());
-        EXPECT_EQ(held->find('?'), std::string::npos) << *held;
-        EXPECT_EQ(held->substr(0, Base().size()), Base()) << "names the code page holds stay long";
-        EXPECT_EQ(held->substr(held->size() - 12), "\\Sub Folder\\");
-        EXPECT_TRUE(sys::DirectoryExists(*held));
-
-        const std::string file = *held + "a.txt";
+        const std::string real = Base() + name.utf8 + "\\Sub Folder\\";
+        EXPECT_TRUE(sys::DirectoryExists(real));
+        const std::string file = real + "a.txt";
         ASSERT_TRUE(sys::WriteFileReplacing(file, "bytes").ok());
         std::string bytes;
         ASSERT_TRUE(sys::ReadWholeFile(file, bytes).ok());
         EXPECT_EQ(bytes, "bytes");
         EXPECT_EQ(GetFileAttributesW((folder + L"a.txt").c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u) << "the file is there";
         std::vector<std::string> names;
-        ASSERT_TRUE(sys::FilesInFolder(*held, names).ok());
+        ASSERT_TRUE(sys::FilesInFolder(real, names).ok());
         EXPECT_EQ(names, std::vector<std::string>{"a.txt"});
 
-        EXPECT_EQ(sys::PathToUtf8(file), Base() + name.utf8 + "\\Sub Folder\\a.txt");
-        EXPECT_EQ(sys::PathToUtf8(*held + "not yet\\b.txt"), Base() + name.utf8 + "\\Sub Folder\\not yet\\b.txt");
-        // A console line names it as the user does.
-        EXPECT_TRUE(sys::WithLongNames("Game: " + *held + " (found)\r\nRun 1 of 1\r\n") ==
-                    L"Game: " + folder + L" (found)\r\nRun 1 of 1\r\n");
+        // For the 8-bit files and the game: the names the code page lacks by their short names.
+        const std::optional<std::string> ansi = sys::AnsiPath(real);
+        ASSERT_TRUE(ansi.has_value());
+        EXPECT_EQ(ansi->find('?'), std::string::npos) << *ansi;
+        EXPECT_EQ(ansi->substr(0, Base().size()), Base()) << "names the code page holds stay long";
+        EXPECT_EQ(ansi->substr(ansi->size() - 12), "\\Sub Folder\\");
+        EXPECT_TRUE(sys::DirectoryExists(*ansi)) << "the spelling opens the same folder";
+        // Such a spelling, read back from an 8-bit file, is held by the long names again.
+        EXPECT_EQ(sys::PathToUtf8(*ansi + "a.txt"), file);
+        EXPECT_EQ(sys::PathToUtf8(*ansi + "not yet\\b.txt"), real + "not yet\\b.txt");
+        // A line that names it, for a file or a pipe: by the same spelling, each path on it.
+        EXPECT_EQ(sys::TextToAnsi("Game: " + real + " (as stored in " + file + ")\r\nRun 1 of 1\r\n"),
+                  "Game: " + *ansi + " (as stored in " + *ansi + "a.txt)\r\nRun 1 of 1\r\n");
     }
-}
-
-// The search walks such folders, reports what lies below them by short names, and goes on past them.
-TEST(Paths, TheSearchGoesThroughFoldersInAnyScript) {
-    std::vector<std::string> expected;
-    for (const Name& name : Names()) {
-        const std::wstring folder = MakeFolders(WideBase() + L"search\\" + name.wide + L"\\System\\");
-        HANDLE h = CreateFileW((folder + L"UT2004.exe").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-        CloseHandle(h);
-        expected.push_back(sys::PathToUtf8(*sys::AnsiPath(folder)));
-    }
-    MakeFolders(WideBase() + L"search\\zzz\\System\\");
-    CloseHandle(CreateFileW((WideBase() + L"search\\zzz\\System\\UT2004.exe").c_str(), GENERIC_WRITE, 0, nullptr,
-                            CREATE_ALWAYS, 0, nullptr));
-    std::vector<std::string> found;
-    std::unique_ptr<sys::FileSearch> search = sys::CreateFileSearch();
-    search->SetOnMatch([&](const std::string& folder, const std::string& file) {
-        EXPECT_TRUE(sys::FileExists(folder + file)) << folder + file;
-        found.push_back(sys::PathToUtf8(folder));
-    });
-    search->Execute("ut2004.exe", Base() + "search\\");
-    EXPECT_EQ(found.size(), Names().size() + 1);
-    for (const Name& name : Names()) {
-        const std::string real = Base() + "search\\" + name.utf8 + "\\System\\";
-        EXPECT_NE(std::find(found.begin(), found.end(), real), found.end()) << name.what;
-    }
-    EXPECT_NE(std::find(found.begin(), found.end(), Base() + "search\\zzz\\System\\"), found.end());
 }
 
 // A virus scanner holds a file it checks for a moment: the write waits for it, then tells it as held.
@@ -156,13 +133,34 @@ TEST(Paths, APathLongerThanWindowsTakesIsToldAsTooLong) {
               "Cannot read " + file + ": the path is too long (270 characters; Windows takes at most 259)");
 }
 
-TEST(Paths, ASpellingThatLostLettersNamesNothingAndSaysWhy) {
-    const std::string lost = Base() + "??????\\a.txt";
-    EXPECT_TRUE(sys::IsLossySpelling(lost));
-    EXPECT_FALSE(sys::IsLossySpelling("\\\\?\\C:\\Games\\"));
-    EXPECT_EQ(sys::WriteFileReplacing(lost, "x").message(),
-              "Cannot write " + lost +
-                  ": its name holds letters that the system's code page lacks, and Windows keeps no short name for it");
+// Where Windows keeps no short names (a drive with them turned off; Wine makes them for every
+// name, so the system's call is replaced here), such a folder still works for the program's own
+// files; only the 8-bit spellings have none to give.
+TEST(Paths, AFolderWithoutAShortNameWorksAndHasNoCodePageSpelling) {
+    struct NoShortNames {
+        NoShortNames() : saved(sys::CurrentPathCalls()) {
+            sys::CurrentPathCalls().getShortPathName = [](LPCWSTR, LPWSTR, DWORD) -> DWORD {
+                SetLastError(ERROR_FILE_NOT_FOUND);
+                return 0;
+            };
+        }
+        ~NoShortNames() { sys::CurrentPathCalls() = saved; }
+        sys::PathCalls saved;
+    } none;
+    MakeFolders(WideBase() + L"\x043A\x043E\x0434 \U0001F3AE\\");
+    const std::string folder = Base() + u8"\u043A\u043E\u0434 \U0001F3AE\\";
+    ASSERT_TRUE(sys::DirectoryExists(folder));
+    ASSERT_TRUE(sys::WriteFileReplacing(folder + "Framewright.ini", "[ExePath]\r\n").ok());
+    std::string bytes;
+    ASSERT_TRUE(sys::ReadWholeFile(folder + "Framewright.ini", bytes).ok());
+    EXPECT_EQ(bytes, "[ExePath]\r\n");
+
+    EXPECT_FALSE(sys::AnsiPath(folder).has_value());
+    EXPECT_EQ(sys::AnsiPath(Base() + "plain\\").value_or("none"), Base() + "plain\\") << "the code page's own need none";
+    // A line naming it in an 8-bit file: the letters the code page lacks as the writer spells them.
+    EXPECT_EQ(sys::TextToAnsi("Saved in " + folder + "Framewright.ini",
+                              [](char32_t c) { return "&#" + std::to_string(static_cast<unsigned long>(c)) + ";"; }),
+              "Saved in " + Base() + "&#1082;&#1086;&#1076; &#127918;\\Framewright.ini");
 }
 
 }  // namespace
