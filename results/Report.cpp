@@ -4,6 +4,7 @@
 #include "product/MakerInfo.h"
 #include "results/LogReader.h"
 #include "sys/Files.h"
+#include "sys/Paths.h"
 #include "text/Html.h"
 
 namespace fw {
@@ -148,13 +149,18 @@ std::string UnusedReportPath(const std::string& folder, const std::string& start
 ReportSaveOutcome SaveReport(const std::string& bytes, const std::vector<std::string>& folders,
                              const std::string& startTimeText, const ReportWriter& write) {
     ReportSaveOutcome outcome;
+    // The page is 8-bit: a path in a line (a message that names one) goes by its short names
+    // where the code page cannot spell it, and a letter the code page lacks by its character
+    // reference, which every browser shows as the letter.
+    const std::string page =
+        sys::TextToAnsi(bytes, [](char32_t c) { return "&#" + std::to_string(static_cast<unsigned long>(c)) + ";"; });
     for (const auto& folder : folders) {
         std::string path = UnusedReportPath(folder, startTimeText);
         if (path.empty()) {
             outcome.failures.push_back(kReportNamesTakenText + folder);
             continue;
         }
-        sys::Status written = write(path, bytes);
+        sys::Status written = write(path, page);
         if (written) {
             outcome.writtenPath = path;
             return outcome;

@@ -14,6 +14,7 @@
 #include "support/TestSupport.h"
 #include "sys/Files.h"
 #include "sys/MessageLoop.h"
+#include "sys/Paths.h"
 #include "sys/Shell.h"
 
 namespace fw {
@@ -239,6 +240,30 @@ TEST(ReportSave, FallsBackFolderByFolderInOrder) {
     EXPECT_EQ(ReportSaveMessage(outcome), std::string(kReportNotSavedText) + "\n\nCannot write " + a.Path() +
                                               "result_9_00_00_.htm: Access denied.\nCannot write " + b.Path() +
                                               "result_9_00_00_.htm: Access denied.\n\n" + kReportLostText);
+}
+
+// The page is 8-bit: a line naming a folder the code page cannot spell gives it by its short
+// names (here the folder exists, and Wine keeps one for it); letters with no spelling at all by
+// their character references. The page's own bytes in the code page stay as they are.
+TEST(ReportSave, PathsInLinesAreSpelledForTheCodePage) {
+    if (GetACP() != 1252) GTEST_SKIP() << "the page's bytes are written for code page 1252, not " << GetACP();
+    test::TempDir results;
+    const std::string folder = results.Path() + u8"\u0418\u0433\u0440\u044B\\";
+    ASSERT_TRUE(CreateDirectoryW(sys::WidePath(folder).c_str(), nullptr));
+    const std::optional<std::string> shortForm = sys::AnsiPath(folder);
+    ASSERT_TRUE(shortForm.has_value());
+    std::string page;
+    auto keep = [&](const std::string&, const std::string& bytes) {
+        page = bytes;
+        return sys::Status::Ok();
+    };
+    const std::string lines = "<b>Resolution: 640\xD7" "480</b><br>\r\n"
+                              "Stopped: Cannot write " + folder + "x.ini: Access denied.<br>\r\n"
+                              u8"Custom demo: \u0414\u0435\u043C\u043E<br>\r\n";
+    SaveReport(lines, {results.Path()}, "9_00_00", keep);
+    EXPECT_EQ(page, "<b>Resolution: 640\xD7" "480</b><br>\r\n"
+                    "Stopped: Cannot write " + *shortForm + "x.ini: Access denied.<br>\r\n"
+                    "Custom demo: &#1044;&#1077;&#1084;&#1086;<br>\r\n");
 }
 
 }  // namespace
