@@ -85,7 +85,7 @@ void TForm1::FormClose() {
     UnlessGameHeld(state.Game.root, *services_.clock, [this] { RemoveGeneratedFiles(state.Game.system, state.Game.stuff); });
     if (state.SettingsIni) {
         const settings::Choices choices = ChoicesOf(*this);
-        // Written all the same (the file keeps its place), but the user learns it will not lead there.
+        // Such a path's entry keeps what it held; the user learns this path will not be kept.
         if (const std::string lost = settings::PathsNotKept(choices); !lost.empty()) {
             ShowMessage(settings::kPathNotKeptMessage + lost);
         }

@@ -11,6 +11,8 @@
 #include "app/Unit1.h"
 #include "settings/SettingsFile.h"
 #include "support/TestSupport.h"
+#include "sys/Files.h"
+#include "sys/Paths.h"
 
 namespace fw {
 namespace {
@@ -283,6 +285,42 @@ TEST(SettingsFile, FileLockedAtCloseIsToldOnceAndKept) {
     ASSERT_EQ(ts.messageBox.texts.size(), 1u);
     EXPECT_NE(ts.messageBox.texts[0].find(path), std::string::npos) << ts.messageBox.texts[0];
     EXPECT_EQ(test::ReadBytes(path), stored);
+}
+
+// Beside a program in a folder that the code page cannot name and that has no short name: the
+// file is read and written there; a path in the code page is read by its own letters; a path
+// the 8-bit file cannot hold is told once at close and its entry keeps what it held.
+TEST(SettingsFile, BesideAProgramInAFolderWithoutAShortNameItIsKeptAndTellsWhatItCannotHold) {
+    if (GetACP() != 1252) GTEST_SKIP() << "the stored bytes are written for code page 1252, not " << GetACP();
+    test::TempWorkingFolder work;
+    test::NoShortNames none;
+    test::TestServices ts;
+    Services services = ts.Get();
+    services.exeFolder = ts.exeFolder / u8"\u041F\u0440\u043E\u0433\u0440\u0430\u043C\u043C\u044B\\";
+    const std::string results = services.exeFolder + u8"\u0418\u0442\u043E\u0433\u0438\\";
+    for (const std::string& folder : {services.exeFolder, results}) {
+        ASSERT_TRUE(CreateDirectoryW(sys::WidePath(folder).c_str(), nullptr));
+    }
+    const std::string path = services.exeFolder + "Framewright.ini";
+    const std::string stored = NewFileWith({{"[Custom Demo Path]\r\nPath=", "[Custom Demo Path]\r\nPath=C:\\caf\xE9.dem"},
+                                            {"Path=Default...\\\\UT2004Demo\\Benchmark\\Results", "Path=C:\\Old\\"}});
+    ASSERT_TRUE(sys::WriteFileReplacing(path, stored).ok());
+
+    TForm1 form(services);
+    form.FormCreate();
+    EXPECT_EQ(form.demoedit.Text(), u8"C:\\caf\u00E9.dem");
+    EXPECT_EQ(form.resultspathedit.Text(), "C:\\Old\\");
+    form.resultspathedit.UserSetText(results);
+    form.demolist.UserSetChecked(0, true);
+    form.FormClose();
+
+    EXPECT_EQ(ts.messageBox.texts, std::vector<std::string>{settings::kPathNotKeptMessage + results + "\n"});
+    std::string bytes;
+    ASSERT_TRUE(sys::ReadWholeFile(path, bytes).ok());
+    EXPECT_EQ(test::FirstDifference(NewFileWith({{"B1=0", "B1=1"}, {"[Custom Demo Path]\r\nPath=", "[Custom Demo Path]\r\nPath=C:\\caf\xE9.dem"},
+                                                 {"Path=Default...\\\\UT2004Demo\\Benchmark\\Results", "Path=C:\\Old\\"}}),
+                                    bytes),
+              "");
 }
 
 }  // namespace

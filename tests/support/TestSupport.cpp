@@ -10,6 +10,7 @@
 #include "sys/CodePages.h"
 #include "sys/Files.h"
 #include "sys/MessageLoop.h"
+#include "sys/Paths.h"
 #include "sys/Status.h"
 
 namespace fw::test {
@@ -97,29 +98,46 @@ void MakeDirs(const std::string& path) {
     CreateDirectoryA(path.c_str(), nullptr);
 }
 
+namespace {
+
+// Wide, so that names in any script go too.
+void RemoveTreeWide(const std::wstring& dir) {
+    WIN32_FIND_DATAW fd;
+    HANDLE h = FindFirstFileW((dir + L"\\*").c_str(), &fd);
+    if (h != INVALID_HANDLE_VALUE) {
+        do {
+            const std::wstring name = fd.cFileName;
+            if (name == L"." || name == L"..") continue;
+            const std::wstring full = dir + L"\\" + name;
+            if ((fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !(fd.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+                RemoveTreeWide(full);
+            } else {
+                SetFileAttributesW(full.c_str(), FILE_ATTRIBUTE_NORMAL);
+                if (!DeleteFileW(full.c_str())) RemoveDirectoryW(full.c_str());
+            }
+        } while (FindNextFileW(h, &fd));
+        FindClose(h);
+    }
+    SetFileAttributesW(dir.c_str(), FILE_ATTRIBUTE_NORMAL);
+    RemoveDirectoryW(dir.c_str());
+}
+
+}  // namespace
+
 void RemoveTree(const std::string& path) {
     std::string dir = path;
     while (!dir.empty() && dir.back() == '\\') dir.pop_back();
-    if (dir.empty()) return;
-    WIN32_FIND_DATAA fd;
-    HANDLE h = FindFirstFileA((dir + "\\*").c_str(), &fd);
-    if (h != INVALID_HANDLE_VALUE) {
-        do {
-            std::string name = fd.cFileName;
-            if (name == "." || name == "..") continue;
-            std::string full = dir + "\\" + name;
-            if ((fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !(fd.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-                RemoveTree(full);
-            } else {
-                SetFileAttributesA(full.c_str(), FILE_ATTRIBUTE_NORMAL);
-                if (!DeleteFileA(full.c_str())) RemoveDirectoryA(full.c_str());
-            }
-        } while (FindNextFileA(h, &fd));
-        FindClose(h);
-    }
-    SetFileAttributesA(dir.c_str(), FILE_ATTRIBUTE_NORMAL);
-    RemoveDirectoryA(dir.c_str());
+    if (!dir.empty()) RemoveTreeWide(sys::WidePath(dir));
 }
+
+NoShortNames::NoShortNames() : saved_(sys::CurrentPathCalls()) {
+    sys::CurrentPathCalls().getShortPathName = [](LPCWSTR, LPWSTR, DWORD) -> DWORD {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return 0;
+    };
+}
+
+NoShortNames::~NoShortNames() { sys::CurrentPathCalls() = saved_; }
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 

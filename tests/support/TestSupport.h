@@ -9,9 +9,23 @@
 #include <string>
 #include <vector>
 
+#include "sys/PathCalls.h"
 #include "sys/Services.h"
 
 namespace fw::test {
+
+// While it lives, Windows keeps no short (8.3) names for sys/, as on a drive with them turned
+// off (Wine makes one for every name, so the system's call is replaced).
+class NoShortNames {
+public:
+    NoShortNames();
+    ~NoShortNames();
+    NoShortNames(const NoShortNames&) = delete;
+    NoShortNames& operator=(const NoShortNames&) = delete;
+
+private:
+    sys::PathCalls saved_;
+};
 
 // A fresh folder below the system's temporary folder, removed with everything in it at the end.
 class TempDir {

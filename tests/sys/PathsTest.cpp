@@ -16,7 +16,6 @@
 #include "sys/Files.h"
 #include "sys/FolderFiles.h"
 #include "sys/Handle.h"
-#include "sys/PathCalls.h"
 #include "sys/Paths.h"
 
 namespace fw {
@@ -133,20 +132,10 @@ TEST(Paths, APathLongerThanWindowsTakesIsToldAsTooLong) {
               "Cannot read " + file + ": the path is too long (270 characters; Windows takes at most 259)");
 }
 
-// Where Windows keeps no short names (a drive with them turned off; Wine makes them for every
-// name, so the system's call is replaced here), such a folder still works for the program's own
+// Where Windows keeps no short names (a drive with them turned off), such a folder still works for the program's own
 // files; only the 8-bit spellings have none to give.
 TEST(Paths, AFolderWithoutAShortNameWorksAndHasNoCodePageSpelling) {
-    struct NoShortNames {
-        NoShortNames() : saved(sys::CurrentPathCalls()) {
-            sys::CurrentPathCalls().getShortPathName = [](LPCWSTR, LPWSTR, DWORD) -> DWORD {
-                SetLastError(ERROR_FILE_NOT_FOUND);
-                return 0;
-            };
-        }
-        ~NoShortNames() { sys::CurrentPathCalls() = saved; }
-        sys::PathCalls saved;
-    } none;
+    test::NoShortNames none;
     MakeFolders(WideBase() + L"\x043A\x043E\x0434 \U0001F3AE\\");
     const std::string folder = Base() + u8"\u043A\u043E\u0434 \U0001F3AE\\";
     ASSERT_TRUE(sys::DirectoryExists(folder));
