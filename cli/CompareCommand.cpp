@@ -115,8 +115,8 @@ private:
         }
         record::RecordReading reading = record::ReadRecordJson(found.bytes);
         if (!reading.record) {
-            // The reader's words are UTF-8 (they may quote the file); the path is the program's.
-            error = path + ": " + sys::Utf8ToAnsi(reading.error);
+            // The reader's words are UTF-8 (they may quote the file), as the path is.
+            error = path + ": " + reading.error;
             return false;
         }
         found.record = std::move(*reading.record);

@@ -32,7 +32,7 @@ int Share(const ShareOptions& options, Environment& environment) {
     // The tables alone on the output, so that a redirection holds just what is to be pasted.
     const std::string tables = compare::ShareTables(loaded.records, *format);
     if (environment.HasConsole()) {
-        environment.Out(sys::Utf8ToAnsi(tables));
+        environment.Out(tables);
         if (!options.png.empty()) environment.Err("Picture: " + options.png + "\n");
     }
     return kExitOk;
