@@ -18,6 +18,7 @@
 #include "sys/CodePages.h"
 #include "sys/Files.h"
 #include "sys/Handle.h"
+#include "sys/IniFile.h"
 #include "sys/Paths.h"
 #include "ui/ControlIds.h"
 
@@ -31,15 +32,16 @@ struct Folder {
 };
 
 const std::vector<Folder>& Folders() {
-    // The long one leaves the game's longest file (Benchmark\Stuff\MaxDetailUser.ini below
-    // "UT2004 Demo\") a few characters short of the limit in its long form.
+    // The long one leaves the longest file written below it, a run record in the results folder
+    // of the game ("UT2004 Demo\Benchmark\Results\result_12_59_59 PM_.json"), a few characters
+    // short of the limit in its long form.
     static const std::vector<Folder> folders = {
         {"Cyrillic", L"Программы\\", u8"Программы\\"},
         {"Greek", L"Γιώργος\\", u8"Γιώργος\\"},
         {"Japanese", L"ゲーム\\", u8"ゲーム\\"},
         {"emoji", L"Spiele \U0001F3AE\\", u8"Spiele \U0001F3AE\\"},
-        {"long", test::Repeated(L"Очень длинное имя папки для проверки путей у преде\\", 4),
-         test::Repeated(u8"Очень длинное имя папки для проверки путей у преде\\", 4)},
+        {"long", test::Repeated(L"Очень длинное имя папки для проверки путей у преде\\", 3) + L"Очень длинное имя папки для проверки путей у\\",
+         test::Repeated(u8"Очень длинное имя папки для проверки путей у преде\\", 3) + u8"Очень длинное имя папки для проверки путей у\\"},
     };
     return folders;
 }
@@ -128,9 +130,18 @@ public:
     }
     std::string Status() const { return test::WindowText(test::FindControl(hwnd_, ui::kIdLabel4)); }
     void Click(int id) const { PostMessageA(test::FindControl(hwnd_, id), BM_CLICK, 0, 0); }
-    // Waits up to 20 s for the status line to read `text`; what it reads then.
-    std::string StatusOnceItReads(const std::string& text) const {
-        for (int i = 0; i < 200 && Status() != text; ++i) Sleep(100);
+    // As if typed or pasted: the box tells the window of the change.
+    void SetBoxText(int id, const std::wstring& text) const {
+        SendMessageW(test::FindControl(hwnd_, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    }
+    std::wstring BoxText(int id) const {
+        wchar_t text[1024] = {};
+        SendMessageW(test::FindControl(hwnd_, id), WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
+        return text;
+    }
+    // Waits up to `seconds` for the status line to read `text`; what it reads then.
+    std::string StatusOnceItReads(const std::string& text, int seconds = 20) const {
+        for (int i = 0; i < seconds * 10 && Status() != text; ++i) Sleep(100);
         return Status();
     }
 
@@ -173,6 +184,7 @@ std::vector<std::wstring> FilesIn(const std::wstring& folder, const wchar_t* pat
 
 const std::string kFound = " *** We found it !  Step two: set the parameters && bench ! ***";
 const std::string kStepOne = "   Step one: search UT 2004 Demo!  Please click the 'Find UT 2004 Demo' button!";
+const std::string kSuccess = "The benchmarking is successfull !";
 
 TEST(FoldersInAnyScript, AsTheProgramsTheGamesAndTheResultsFolder) {
     for (const Folder& folder : Folders()) {
@@ -231,6 +243,37 @@ TEST(FoldersInAnyScript, AsTheProgramsTheGamesAndTheResultsFolder) {
         EXPECT_EQ(stored.exitCode, 0u) << stored.out << stored.err;
         EXPECT_EQ(stored.out.rfind("Game: " + heldRoot + " (as stored in " + Held(base) + "Framewright.ini)\n", 0), 0u)
             << stored.out;
+
+        // A console window shows the folders by their own names, whatever its code page lacks.
+        const std::wstring screen = sys::WidePath(sys::ExecutableFolder()) + L"console_screen.exe";
+        const Finished onConsole = RunWide(L"\"" + screen + L"\" " + run, base);
+        EXPECT_EQ(onConsole.exitCode, 0u) << onConsole.out;
+        EXPECT_NE(onConsole.out.find("Game: " + realRoot + " (as stored in D:\\" + folder.utf8 + "Framewright.ini)\n"),
+                  std::string::npos)
+            << onConsole.out;
+
+        // A benchmark from the window into the results folder typed by its own name; at close
+        // the 8-bit settings file keeps that folder by the spelling its code page has.
+        {
+            sys::IniFile ini(Held(base + L"Framewright.ini"));
+            ASSERT_TRUE(ini.WriteString("Demo", "B4", "1").ok());
+            ASSERT_TRUE(ini.WriteString("Resolution", "640", "1").ok());
+            StartedWindow window(base);
+            EXPECT_EQ(window.StatusOnceItReads(kFound), kFound);
+            window.SetBoxText(ui::kIdResultspathedit, results);
+            window.Click(ui::kIdRzButton2);
+            EXPECT_EQ(window.StatusOnceItReads(kSuccess, 90), kSuccess);
+            EXPECT_EQ(window.BoxText(ui::kIdResultspathedit), results) << "the box shows the folder by its own name";
+        }
+        EXPECT_EQ(FilesIn(results, L"result_*_.htm").size(), 2u);
+        EXPECT_EQ(FilesIn(results, L"result_*_.json").size(), 2u);
+        const std::string kept = test::ReadBytes(Held(base + L"Framewright.ini"));
+        EXPECT_NE(kept.find("[Results Path]\r\nPath=" + Held(results) + "\r\n"), std::string::npos) << kept;
+
+        // The comparison page of the two records lands beside them.
+        const Finished compared = RunWide(L"\"" + base + L"framewright.com\" compare \"" + results.substr(0, results.size() - 1) + L"\"", base);
+        EXPECT_EQ(compared.exitCode, 0u) << compared.out << compared.err;
+        EXPECT_EQ(FilesIn(results, L"compare_*_.htm").size(), 1u) << compared.out;
 
         // Out of the next folder's way: the drive search must find that one alone.
         MoveFileW((gameRoot + L"System\\UT2004.exe").c_str(), (gameRoot + L"System\\UT2004.old").c_str());
