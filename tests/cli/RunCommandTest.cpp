@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,6 +31,9 @@
 #include "support/RecordingEnvironment.h"
 #include "support/StandInGame.h"
 #include "support/TestSupport.h"
+#include "sys/Paths.h"
+#include "sys/FolderFiles.h"
+#include "sys/Files.h"
 
 namespace fw {
 namespace {
@@ -449,6 +453,39 @@ TEST_F(RunVerb, TakesTheStoredGameAndLimitAndLeavesTheSettingsFileAsItIs) {
     EXPECT_NE(env.out.find("  " + RunsEndedText(1, 1) + "\n"), std::string::npos) << env.out;
     EXPECT_EQ(test::ReadBytes(settingsPath), stored);
     EXPECT_THAT(game.RunValues("map"), ElementsAre("dm-rankin", "dm-rankin")) << "only the ticked demos, once";
+}
+
+// A program and a results folder whose names the code page cannot write, on a drive that keeps
+// no short names: the settings file beside the program gives the game, and the report and the
+// record are written into the results folder, all by their own names.
+TEST_F(RunVerb, AProgramAndAResultsFolderWithoutShortNames) {
+    test::NoShortNames none;
+    game.SetControl("[StandIn]\r\nRunTimeMs=0\r\nFigure=61.5\r\n");
+    const std::string program = env.services.exeFolder / u8"\u041F\u0440\u043E\u0433\u0440\u0430\u043C\u043C\u044B\\";
+    const std::string results = program + u8"\u0418\u0442\u043E\u0433\u0438 \U0001F3AE\\";
+    for (const std::string& folder : {program, results}) {
+        ASSERT_TRUE(CreateDirectoryW(sys::WidePath(folder).c_str(), nullptr));
+    }
+    env.services.Get().exeFolder = program;
+    const std::string settingsPath = program + "Framewright.ini";
+    const std::string stored = "[ExePath]\r\nPath=" + game.SystemDir() + "UT2004.exe\r\n";
+    ASSERT_TRUE(sys::WriteFileReplacing(settingsPath, stored).ok());
+
+    EXPECT_EQ(Run({"--demos", "botmatch-rankin", "--results", results.substr(0, results.size() - 1)}, /*withGame=*/false), cli::kExitOk) << env.out;
+    EXPECT_NE(env.out.find("Game: " + game.Root() + " (as stored in " + settingsPath + ")\n"), std::string::npos)
+        << env.out;
+    EXPECT_NE(env.out.find("  Report: " + results + "result_14_35_07_.htm\n"), std::string::npos) << env.out;
+    EXPECT_NE(env.out.find("Record: " + results + "result_14_35_07_.json\n"), std::string::npos) << env.out;
+    std::vector<std::string> names;
+    ASSERT_TRUE(sys::FilesInFolder(results, names).ok());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"result_14_35_07_.csv", "result_14_35_07_.htm", "result_14_35_07_.json"}));
+    std::string json;
+    ASSERT_TRUE(sys::ReadWholeFile(results + "result_14_35_07_.json", json).ok());
+    EXPECT_EQ(nlohmann::json::parse(json)["runs"][0]["passes"][0]["results"][0]["fps"], 61.5);
+    std::string settingsAfter;
+    ASSERT_TRUE(sys::ReadWholeFile(settingsPath, settingsAfter).ok());
+    EXPECT_EQ(settingsAfter, stored);
 }
 
 // Ctrl+C while the game runs: the game goes at once, what the finished passes measured is
