@@ -1,6 +1,6 @@
 // Texts between the program's texts, UTF-8 (run records and comparison pages) and the UTF-16 of
 // the system's wide functions. The program holds paths, and the messages that name them, in
-// UTF-8; its own few texts beyond ASCII ("640 \xD7 480" and the report's lines) and what it reads
+// UTF-8; its own few texts beyond ASCII ("640 × 480" and the report's lines) and what it reads
 // from the game's 8-bit files are in the system's ANSI code page. A text is read as UTF-8 where
 // its bytes make UTF-8 and in the code page where they do not, so either kind, or a message
 // made of both, shows as written.

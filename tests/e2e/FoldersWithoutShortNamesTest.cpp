@@ -14,9 +14,13 @@
 
 #include "EndToEnd.h"
 #include "app/Unit1.h"
+#include "engine/BenchmarkStart.h"
 #include "engine/PassChain.h"
+#include "support/StandInGame.h"
+#include "sys/MessageLoop.h"
 #include "settings/SettingsFile.h"
 #include "support/TestSupport.h"
+#include "sys/CodePages.h"
 #include "sys/Files.h"
 #include "sys/FolderFiles.h"
 #include "sys/Paths.h"
@@ -64,6 +68,48 @@ TEST_F(EndToEnd, AProgramAndAResultsFolderWithoutShortNames) {
     std::string kept;
     ASSERT_TRUE(sys::ReadWholeFile(settingsPath, kept).ok());
     EXPECT_EQ(test::FirstDifference(stored, kept), "");
+}
+
+// The game (an 8-bit program) in such a folder could not be given its own folder: the start says
+// so and runs nothing.
+class GameWithoutShortName : public EndToEnd {
+protected:
+    GameWithoutShortName() : EndToEnd(MadeGameFolder()) {}
+    ~GameWithoutShortName() override { test::RemoveTree(Top()); }
+
+    static std::string Top() { return sys::TempFolder() + "fw-noshort-" + std::to_string(GetCurrentProcessId()) + "\\"; }
+    static std::string RealRoot() { return Top() + u8"\u0418\u0433\u0440\u044B\\"; }
+    // Laid out while the short names are still there, by them (the stand-in's tools are 8-bit).
+    static std::string MadeGameFolder() {
+        CreateDirectoryW(sys::WidePath(Top()).c_str(), nullptr);
+        CreateDirectoryW(sys::WidePath(RealRoot()).c_str(), nullptr);
+        return sys::AnsiPath(RealRoot()).value_or(RealRoot());
+    }
+};
+
+TEST_F(GameWithoutShortName, TheStartSaysSoAndRunsNothing) {
+    const std::string stored = SettingsText(game, {3}, {0});
+    const std::string byShortName = game.SystemDir() + "UT2004.exe";
+    const std::string byOwnName = RealRoot() + "System\\UT2004.exe";
+    ASSERT_NE(stored.find(byShortName), std::string::npos);
+    test::WriteBytes(SettingsPath(), stored.substr(0, stored.find(byShortName)) + byOwnName +
+                                         stored.substr(stored.find(byShortName) + byShortName.size()));
+    test::NoShortNames none;
+    OpenOnTheSettingsFile();
+    ASSERT_EQ(Status(), kStatusFound);
+    Click(ui::kIdRzButton2);
+    ASSERT_TRUE(sys::PumpMessagesUntil([this] { Note(); return statuses.size() >= 2 && !Covered(); }, 30000));
+    // Read wide: the status line names the folder by its own letters.
+    wchar_t wide[1024] = {};
+    GetWindowTextW(Control(ui::kIdLabel4), wide, 1024);
+    const std::string status = sys::WideToUtf8(wide);
+    EXPECT_EQ(status, NoShortNameText(RealRoot()));
+    EXPECT_EQ(status,
+              "Nothing was started: the folder " + RealRoot() +
+                  " has a name the game cannot read (letters the system's code page lacks), and Windows keeps no short "
+                  "name for it. Move the game to a folder named in the system's letters, or turn short names on for "
+                  "its drive.");
+    EXPECT_TRUE(game.RunRecord().empty());
 }
 
 }  // namespace
