@@ -3,7 +3,6 @@
 #include "cli/CompareCommand.h"
 #include "compare/SharePicture.h"
 #include "compare/ShareTables.h"
-#include "sys/CodePages.h"
 #include "sys/Files.h"
 #include "sys/Picture.h"
 
