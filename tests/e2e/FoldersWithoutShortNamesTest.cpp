@@ -15,7 +15,7 @@
 #include "EndToEnd.h"
 #include "app/Unit1.h"
 #include "engine/BenchmarkStart.h"
-#include "engine/PassChain.h"
+#include "engine/EngineTexts.h"
 #include "support/StandInGame.h"
 #include "sys/MessageLoop.h"
 #include "settings/SettingsFile.h"

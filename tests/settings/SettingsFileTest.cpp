@@ -295,7 +295,7 @@ TEST(SettingsFile, BesideAProgramInAFolderWithoutAShortNameItIsKeptAndTellsWhatI
     test::TempWorkingFolder work;
     test::NoShortNames none;
     test::TestServices ts;
-    Services services = ts.Get();
+    sys::Services services = ts.Get();
     services.exeFolder = ts.exeFolder / u8"\u041F\u0440\u043E\u0433\u0440\u0430\u043C\u043C\u044B\\";
     const std::string results = services.exeFolder + u8"\u0418\u0442\u043E\u0433\u0438\\";
     for (const std::string& folder : {services.exeFolder, results}) {
