@@ -28,23 +28,30 @@ void BenchmarkEngine::GameRunEnded(std::size_t index, const sys::ProcessLauncher
     end.secondsSinceStart = state_.StartTime ? sys::SecondsBetween(*state_.StartTime, services_.clock->Now()) : 0;
 
     // The line it ran, known by what it was asked to run where that could be read.
-    const DemoTicks demo = DemosOfRuns({LineOfRun(child, scriptLines_).value_or(index)}, plan_.demos);
+    const std::size_t line = LineOfRun(child, scriptLines_).value_or(index);
+    const DemoTicks demo = DemosOfRuns({line}, plan_.demos);
     for (size_t i = 0; i < kDemoCount; ++i) {
         if (demo[i]) end.demo = i;
     }
-    if (end.demo && !child.endedAtLimit && child.fileSizeAtEnd > child.fileSizeAtStart) {
+    // Where its part of the log could not be told from its neighbours', the pass's log up to its
+    // end is read in order, the lines before it taking their blocks first.
+    const std::uint64_t from = child.partUncertain ? passLogOffset_ : child.fileSizeAtStart;
+    if (end.demo && !child.endedAtLimit && child.fileSizeAtEnd > from) {
         // The next run may be adding to the log already: only this run's bytes count.
         std::string bytes;
-        const std::uint64_t size = child.fileSizeAtEnd - child.fileSizeAtStart;
-        if (size <= kMaxRunLogBytes &&
-            sys::ReadFileFrom(state_.game.root + kFrameRateLogName, child.fileSizeAtStart, kMaxRunLogBytes, bytes)) {
+        const std::uint64_t size = child.fileSizeAtEnd - from;
+        const std::uint64_t most = child.partUncertain ? kMaxLogBytes : kMaxRunLogBytes;
+        if (size <= most && sys::ReadFileFrom(state_.game.root + kFrameRateLogName, from, most, bytes)) {
             if (bytes.size() > size) bytes.resize(static_cast<size_t>(size));
             sys::TextLines lines;
             lines.SetText(bytes);
-            const std::vector<record::DemoResult> found = ReadDemoResults(lines, demo, KnownMissing{});
-            if (!found.empty()) {
-                end.figure = found.front().figure;
-                end.rates = found.front().rates;
+            std::vector<std::size_t> upTo;
+            for (std::size_t earlier = 0; child.partUncertain && earlier < line; ++earlier) upTo.push_back(earlier);
+            upTo.push_back(line);
+            for (const record::DemoResult& found : ReadDemoResults(lines, DemosOfRuns(upTo, plan_.demos), KnownMissing{})) {
+                if (found.demo != *end.demo) continue;
+                end.figure = found.figure;
+                end.rates = found.rates;
             }
         }
     }

@@ -101,8 +101,14 @@ PassReading ReadPassLog(const PassLog& pass) {
     if (read) {
         try {
             logLines.SetText(bytes);
-            own = SplitByRun(bytes, pass.logOffset, SpansOfLines(runs, runOfLine, pass.logOffset, bytes.size()),
-                             ticked, pass.customRan);
+            // Runs whose parts could not be told apart are read from the whole pass, in order.
+            const bool partsKnown = std::none_of(runs.begin(), runs.end(), [](const sys::ProcessLauncher::Child& r) {
+                return r.partUncertain;
+            });
+            if (partsKnown) {
+                own = SplitByRun(bytes, pass.logOffset, SpansOfLines(runs, runOfLine, pass.logOffset, bytes.size()),
+                                 ticked, pass.customRan);
+            }
         } catch (const std::bad_alloc&) {
             logLines.Clear();
             own.reset();

@@ -97,6 +97,13 @@ struct ProcessTree {
     }
 };
 
+// The system's time now, as a process's creation time is given.
+std::uint64_t TimeNow() {
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    return (static_cast<std::uint64_t>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+}
+
 // The watched file's size; 0 while it is missing.
 std::uint64_t SizeOf(const std::string& path) {
     WIN32_FILE_ATTRIBUTE_DATA data;
@@ -177,6 +184,7 @@ public:
     // next child has begun to write.
     void Post() {
         sizeAtEnd_ = SizeOf(watch_.watchedFile);
+        notedAt_ = TimeNow();
         InterlockedExchange(&sized_, 1);
         watch_.calls->postQueuedCompletionStatus(watch_.port.get(), 0, kKeyChildEnded,
                                                  reinterpret_cast<OVERLAPPED*>(serial_));
@@ -186,12 +194,15 @@ public:
         if (InterlockedCompareExchange(&sized_, 0, 0) == 0) return std::nullopt;
         return sizeAtEnd_;
     }
+    // When that size was noted; read only once SizeAtEnd has given one.
+    std::uint64_t NotedAt() const { return notedAt_; }
 
 private:
     const Watch& watch_;
     ULONG_PTR serial_;
     HANDLE wait_ = nullptr;
     std::uint64_t sizeAtEnd_ = 0;
+    std::uint64_t notedAt_ = 0;
     mutable volatile LONG sized_ = 0;
 };
 
@@ -336,6 +347,7 @@ private:
                 NoteEndedEarly(child, code);
             }
             child.fileSizeAtEnd = w_.sizeBetweenChildren = std::max(child.fileSizeAtStart, SizeOf(w_.watchedFile));
+            EndNoted(alive.place, TimeNow());
             Settled(alive.place);
         }
         alive_.clear();
@@ -370,6 +382,7 @@ private:
                 ProcessLauncher::Child& child = w_.children[place];
                 child.endedAtLimit = true;
                 child.fileSizeAtEnd = w_.sizeBetweenChildren = SizeOf(w_.watchedFile);
+                EndNoted(place, TimeNow());
                 it = alive_.erase(it);
                 ForgetCrashesOf(place);
                 Settled(place);
@@ -472,6 +485,9 @@ private:
             // Never past what is there now: a log removed between children starts again.
             record.fileSizeAtStart = record.fileSizeAtEnd = std::min(w_.sizeBetweenChildren, SizeOf(w_.watchedFile));
             member.place = w_.children.size() - 1;
+            createdOf_.push_back(created);
+            endNotedAt_.push_back(std::nullopt);
+            if (member.place > 0) CheckBoundary(member.place - 1);
             alive_.push_back(AliveChild{pid, member.place, GetTickCount()});
         } else {
             const auto owner = members_.find(member.parent);
@@ -489,6 +505,25 @@ private:
         }
         Member& stored = members_[pid] = std::move(member);
         if (stored.named && IsCrashHandler(name)) CrashSeen(pid, stored);
+    }
+
+    // The watched file's size at the end of the child at `place` was noted at `at`.
+    void EndNoted(std::size_t place, std::uint64_t at) {
+        endNotedAt_[place] = at;
+        CheckBoundary(place);
+    }
+
+    // The size at a child's end is noted when the watcher hears of the end, which under load can
+    // be after the batch started the next child, and that one may have written by then: the two
+    // children's parts cannot be told apart. Either way round (the end noted late, or the next
+    // child's start heard of first), both are marked, so that a reader takes their bytes as one.
+    void CheckBoundary(std::size_t place) {
+        const std::size_t next = place + 1;
+        if (next >= w_.children.size()) return;
+        const bool late = !endNotedAt_[place] || createdOf_[next] == 0 || *endNotedAt_[place] >= createdOf_[next];
+        if (!late) return;
+        w_.children[place].partUncertain = true;
+        w_.children[next].partUncertain = true;
     }
 
     // A crash handler holds its parent, a process of a child: the child is marked crashed at
@@ -525,6 +560,7 @@ private:
         if (found->second.created != 0) endedCreated_[pid] = found->second.created;
         const std::optional<std::uint64_t> sizeAtEnd =
             found->second.wait ? found->second.wait->SizeAtEnd() : std::optional<std::uint64_t>();
+        const std::uint64_t notedAt = sizeAtEnd ? found->second.wait->NotedAt() : TimeNow();
         members_.erase(found);
 
         for (auto it = crashes_.begin(); it != crashes_.end(); ++it) {
@@ -545,6 +581,7 @@ private:
             // Never past what is there now: a log removed meanwhile starts again.
             const std::uint64_t now = SizeOf(w_.watchedFile);
             child.fileSizeAtEnd = w_.sizeBetweenChildren = sizeAtEnd ? std::min(*sizeAtEnd, now) : now;
+            EndNoted(it->place, notedAt);
             const std::size_t settled = it->place;
             alive_.erase(it);
             Settled(settled);
@@ -617,6 +654,8 @@ private:
     std::vector<Crash> crashes_;
     std::set<std::size_t> endedByUs_;  // places whose exit code is ours, not the child's
     std::map<DWORD, std::uint64_t> endedCreated_;  // the creation time of each settled member, by id
+    std::vector<std::uint64_t> createdOf_;  // each child's creation time, by place; 0: not known
+    std::vector<std::optional<std::uint64_t>> endNotedAt_;  // when each child's end size was noted
 };
 
 DWORD WINAPI WatchRun(void* param) {

@@ -55,6 +55,10 @@ public:
         std::optional<std::uint32_t> exitCode;  // none when it was ended before it gave one
         std::uint64_t fileSizeAtStart = 0;  // of the watched file (0 while it is missing)
         std::uint64_t fileSizeAtEnd = 0;
+        // Its part of the watched file and a neighbour's could not be told apart: its end was
+        // noted only after the next child had started (or before it, the previous one's), so
+        // the bytes between may be either's.
+        bool partUncertain = false;
         // What it was asked to run, as the process itself holds it; empty where it could not be
         // read (a process gone before it was set up).
         std::string commandLine;

@@ -16,6 +16,7 @@
 #include "results/Report.h"
 #include "support/StandInGame.h"
 #include "support/TestEngine.h"
+#include "support/LateWaits.h"
 #include "support/LostJobMessages.h"
 #include "support/TestSupport.h"
 #include "sys/LauncherCalls.h"
@@ -297,8 +298,10 @@ TEST(Engine, EveryFigureIsFiledUnderTheDemoWhoseRunLoggedIt) {
         unsigned lost;
         std::string control;
         std::vector<std::string> reasons;  // of the three demos; empty: a figure
+        bool late = false;  // each run's start and end heard of after the next run logged its block
     };
     const std::string base = "[StandIn]\r\nRunTimeMs=400\r\n";
+    const std::string quick = "[StandIn]\r\nRunTimeMs=0\r\n";
     const Row rows[] = {
         {"every start message lost", 1u << JOB_OBJECT_MSG_NEW_PROCESS, base, {"", "", ""}},
         {"every end message lost", (1u << JOB_OBJECT_MSG_EXIT_PROCESS) | (1u << JOB_OBJECT_MSG_ABNORMAL_EXIT_PROCESS),
@@ -307,6 +310,7 @@ TEST(Engine, EveryFigureIsFiledUnderTheDemoWhoseRunLoggedIt) {
          {"", "the game did not start", ""}},
         {"the first line's game does not start and start messages are lost", 1u << JOB_OBJECT_MSG_NEW_PROCESS,
          base + "[StandIn:ctf-bridgeoffate:botmatch]\r\nNoStart=1\r\n", {"the game did not start", "", ""}},
+        {"every start and end heard of late", 0, quick, {"", "", ""}, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -314,7 +318,8 @@ TEST(Engine, EveryFigureIsFiledUnderTheDemoWhoseRunLoggedIt) {
         game.SetControl(row.control);
         test::lostJobMessages = row.lost;
         sys::LauncherCalls calls;
-        calls.getQueuedCompletionStatus = test::LosingJobMessages;
+        calls.getQueuedCompletionStatus = row.late ? test::LateJobMessages : test::LosingJobMessages;
+        if (row.late) calls.registerWaitForSingleObject = test::LateWait;
         std::unique_ptr<sys::ProcessLauncher> launcher = sys::CreateProcessLauncher(calls);
         test::TestEngine t(*launcher);
         BenchmarkPlan plan = test::PlanFor(game.Root());

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/LateWaits.h"
 #include "support/LostJobMessages.h"
 #include "support/TestSupport.h"
 #include "sys/Files.h"
@@ -266,6 +267,33 @@ TEST(LauncherFaults, LostJobMessagesLoseOrMoveNoChild) {
         }
     }
     test::lostJobMessages = 0;
+}
+
+// Quick children, each of whose ends is heard of long after the batch started the next (and that
+// one wrote): the parts of the watched file they cannot be told apart by are marked as such.
+TEST(LauncherFaults, AChildsEndHeardOfLateMarksThePartsItCannotTellApart) {
+    const AppenderFolder f;
+    ASSERT_TRUE(f.ready);
+    std::string lines;
+    for (int i = 0; i < 3; ++i) lines += "@\"" + f.probe + "\" append \"" + f.log + "\" line-" + std::to_string(i) + "\r\n";
+    test::WriteBytes(f.batch, lines);
+    // Only the children's own (late) waits tell of each end.
+    test::lostJobMessages = (1u << JOB_OBJECT_MSG_EXIT_PROCESS) | (1u << JOB_OBJECT_MSG_ABNORMAL_EXIT_PROCESS);
+    LauncherCalls calls;
+    calls.getQueuedCompletionStatus = test::LosingJobMessages;
+    calls.registerWaitForSingleObject = test::LateWait;
+    std::unique_ptr<ProcessLauncher> launcher = CreateProcessLauncher(calls);
+    launcher->SetWatchedFile(f.log);
+    bool ended = false;
+    launcher->SetOnTerminate([&](unsigned long) { ended = true; });
+    ASSERT_TRUE(launcher->Run(f.batch, f.folder));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return ended; }, 30000));
+    test::lostJobMessages = 0;
+
+    ASSERT_EQ(test::ReadBytes(f.log), "line-0\r\nline-1\r\nline-2\r\n");
+    const std::vector<ProcessLauncher::Child> children = launcher->Children();
+    ASSERT_EQ(children.size(), 3u);
+    for (const ProcessLauncher::Child& c : children) EXPECT_TRUE(c.partUncertain) << c.commandLine;
 }
 
 // Lets every process the run's batch starts leave the run's job at its start.
