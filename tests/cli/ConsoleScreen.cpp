@@ -11,35 +11,21 @@
 
 #include <string>
 
+#include "sys/CodePages.h"
+#include "sys/ProgramName.h"
+
 namespace {
 
 constexpr DWORD kEndWaitMs = 120000;
 constexpr SHORT kColumns = 1000;
 constexpr SHORT kRows = 400;
 
-// The raw command line after the helper's own name (quoted or not).
-const wchar_t* AfterOwnName(const wchar_t* line) {
-    bool quoted = false;
-    while (*line != L'\0' && (quoted || (*line != L' ' && *line != L'\t'))) {
-        if (*line == L'"') quoted = !quoted;
-        ++line;
-    }
-    while (*line == L' ' || *line == L'\t') ++line;
-    return line;
-}
-
-std::string Utf8(const std::wstring& wide) {
-    if (wide.empty()) return std::string();
-    const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), n, nullptr, nullptr);
-    return text;
-}
-
 }  // namespace
 
 int main() {
-    std::wstring command = AfterOwnName(GetCommandLineW());
+    const wchar_t* after = fw::sys::AfterProgramName(GetCommandLineW());
+    while (*after == L' ' || *after == L'\t') ++after;
+    std::wstring command = after;
     if (command.empty()) return 250;
     HANDLE report = GetStdHandle(STD_OUTPUT_HANDLE);  // the file or pipe this helper reports to
     FreeConsole();
@@ -83,7 +69,7 @@ int main() {
         ReadConsoleOutputCharacterW(screen, row.data(), static_cast<DWORD>(row.size()), COORD{0, y}, &got);
         std::wstring text(row.data(), got);
         while (!text.empty() && (text.back() == L' ' || text.back() == L'\0')) text.pop_back();
-        shown += Utf8(text) + "\n";
+        shown += fw::sys::WideToUtf8(text) + "\n";
     }
     DWORD put = 0;
     WriteFile(report, shown.data(), static_cast<DWORD>(shown.size()), &put, nullptr);
