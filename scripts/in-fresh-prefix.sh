@@ -27,6 +27,7 @@ if [ -n "$setup" ]; then
   "$setup" "$copy" || { echo "prefix setup failed: $setup" >&2; exit 1; }
 fi
 fw_wine_boot_server
+fw_wine_hold_desktop
 "$@"
 rc=$?
 exit $rc

@@ -1,6 +1,7 @@
 # Sourced by ./run, ./test and the test wrappers: a private Wine prefix and a quiet Wine.
 #   fw_wine_prefix DIR   make DIR a booted prefix (once) and use it; start its server
 #   fw_wine_prefix_copy BASE COPY  make COPY (an empty folder) a copy of the booted prefix BASE
+#   fw_wine_hold_desktop keep the prefix's desktop open until its server stops
 #   fw_wine_stop         stop the server of the current prefix
 #   fw_xvfb_start        start a private X display unless one is given; sets DISPLAY
 #   fw_xvfb_stop
@@ -41,6 +42,21 @@ fw_wine_prefix_copy() {
   # Not what other tests, running at the same time in the base prefix, keep in its temporary
   # folders: a stand-in game tree among them would be found by a search of the drives.
   rm -rf "$copy"/drive_c/users/*/Temp/* "$copy"/drive_c/windows/temp/*
+}
+
+# Wine ends a prefix's desktop process about a second after the last program using the desktop
+# has gone, and starts it again for the next. A program that starts just as it ends is left with
+# the desktop window that is going: every window it makes fails, and tests fail that have nothing
+# to do with it. Tests start programs one after another all the time; a console program waiting
+# on a pipe holds the desktop for as long as the server runs, as a user's session holds it on
+# Windows.
+fw_wine_hold_desktop() {
+  local fifo
+  fifo=$(mktemp -u)
+  mkfifo "$fifo" || return 0
+  wine cmd <"$fifo" >/dev/null 2>&1 &
+  exec {FW_DESKTOP_HOLD}>"$fifo"
+  rm -f "$fifo"
 }
 
 fw_wine_stop() {
