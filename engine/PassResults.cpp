@@ -44,11 +44,47 @@ std::vector<RunSpan> SpansOfLines(const std::vector<sys::ProcessLauncher::Child>
 
 }  // namespace
 
+const char* MapOfLine(std::size_t line, const DemoTicks& ticked) {
+    const DemoTicks demo = DemosOfRuns({line}, ticked);
+    for (size_t i = 0; i < kDemoCount; ++i) {
+        if (demo[i]) return kDemos[i].map;
+    }
+    return nullptr;
+}
+
+bool CutWhereTheNextBegan(std::vector<sys::ProcessLauncher::Child>& runs,
+                          const std::vector<std::optional<std::size_t>>& runOfLine, std::string_view passLog,
+                          std::uint64_t offset, const DemoTicks& ticked) {
+    for (size_t r = 0; r + 1 < runs.size(); ++r) {
+        sys::ProcessLauncher::Child& run = runs[r];
+        if (!run.nextBeganInPart) continue;
+        const char* nextMap = nullptr;
+        for (size_t line = 0; line < runOfLine.size(); ++line) {
+            if (runOfLine[line] == r + 1) nextMap = MapOfLine(line, ticked);
+        }
+        if (nextMap == nullptr) return false;  // not a run of the script, or the custom demo
+        if (run.fileSizeAtStart < offset || run.fileSizeAtEnd < run.fileSizeAtStart ||
+            run.fileSizeAtEnd - offset > passLog.size()) {
+            return false;
+        }
+        const std::optional<size_t> cut =
+            NextRunsStart(passLog.substr(static_cast<size_t>(run.fileSizeAtStart - offset),
+                                         static_cast<size_t>(run.fileSizeAtEnd - run.fileSizeAtStart)),
+                          nextMap);
+        if (!cut) return false;
+        run.fileSizeAtEnd = run.fileSizeAtStart + *cut;
+        // The next run's start as the launcher gave it may lie anywhere in this run's part.
+        runs[r + 1].fileSizeAtStart = run.fileSizeAtEnd;
+        runs[r + 1].fileSizeAtEnd = std::max(runs[r + 1].fileSizeAtEnd, run.fileSizeAtEnd);
+    }
+    return true;
+}
+
 PassReading ReadPassLog(const PassLog& pass) {
     PassReading reading;
     const std::string logPath = pass.gameDir + kFrameRateLogName;
     const DemoTicks& ticked = pass.ticked;
-    const std::vector<sys::ProcessLauncher::Child>& runs = pass.runs;
+    std::vector<sys::ProcessLauncher::Child> runs = pass.runs;  // their parts may be cut below
 
     // Each line of the launch script with the game run that ran it, known by what the run was
     // asked to run. Without a tree of its own the launcher saw no runs, and the whole log is read.
@@ -104,7 +140,7 @@ PassReading ReadPassLog(const PassLog& pass) {
             // Runs whose parts could not be told apart are read from the whole pass, in order.
             const bool partsKnown = std::none_of(runs.begin(), runs.end(), [](const sys::ProcessLauncher::Child& r) {
                 return r.partUncertain;
-            });
+            }) && CutWhereTheNextBegan(runs, runOfLine, bytes, pass.logOffset, ticked);
             if (partsKnown) {
                 own = SplitByRun(bytes, pass.logOffset, SpansOfLines(runs, runOfLine, pass.logOffset, bytes.size()),
                                  ticked, pass.customRan);

@@ -2,8 +2,11 @@
 // ticked demo's from its own game run's part of the log, or why it has none.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/Demos.h"
@@ -40,5 +43,17 @@ struct PassReading {
 
 // Reads the pass's figures and deletes the log, so that the next pass starts with none.
 PassReading ReadPassLog(const PassLog& pass);
+
+// The map of the demo on `line` of the launch script (the ticked demos in list order, then the
+// custom demo, whose map is not known: none).
+const char* MapOfLine(std::size_t line, const DemoTicks& ticked);
+
+// Runs whose part ends with the next run's start (their end was noted after the next had begun
+// to write) give those bytes to the next run, cut where the next run's block begins. `passLog`
+// holds the log from `offset` on. False where a cut cannot be found: the parts are then to be
+// read as one.
+bool CutWhereTheNextBegan(std::vector<sys::ProcessLauncher::Child>& runs,
+                          const std::vector<std::optional<std::size_t>>& runOfLine, std::string_view passLog,
+                          std::uint64_t offset, const DemoTicks& ticked);
 
 }  // namespace fw

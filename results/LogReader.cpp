@@ -59,6 +59,27 @@ std::optional<OwnLines> SplitByRun(const std::string& passLog, std::uint64_t off
     return own;
 }
 
+std::optional<std::size_t> NextRunsStart(std::string_view part, std::string_view nextMap) {
+    // The next run's last line is not whole yet: where its bytes begin cannot be told.
+    if (part.empty() || (part.back() != '\r' && part.back() != '\n')) return std::nullopt;
+    std::optional<std::size_t> start;
+    std::size_t linesSince = 0;  // lines from the one found on
+    std::size_t line = 0;
+    for (std::size_t i = 0; i < part.size(); ++i) {
+        if (part[i] != '\r' && part[i] != '\n') continue;
+        if (sys::EqualsIgnoreCase(part.substr(line, i - line), nextMap)) {
+            start = line;
+            linesSince = 0;
+        }
+        ++linesSince;
+        if (part[i] == '\r' && i + 1 < part.size() && part[i + 1] == '\n') ++i;
+        line = i + 1;
+    }
+    // More lines than a block from there on: that block is not the next run's but this one's.
+    if (start && linesSince > kBlockLinesAtMost) return std::nullopt;
+    return start;
+}
+
 std::vector<record::DemoResult> ReadDemoResults(sys::TextLines& logLines, const DemoTicks& ticked,
                                                 const KnownMissing& missing, OwnLines* own,
                                                 const KnownMissing* noFigure) {

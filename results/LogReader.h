@@ -69,6 +69,15 @@ struct RunSpan {
 std::optional<OwnLines> SplitByRun(const std::string& passLog, std::uint64_t offset, const std::vector<RunSpan>& spans,
                                    const DemoTicks& ticked, bool customRan);
 
+// A block holds at most this many lines (the older blocks three).
+inline constexpr std::size_t kBlockLinesAtMost = 4;
+
+// Where, in a game run's part of the log that ends with the start of the next run's, the next
+// run's bytes begin: at the last whole line naming the next run's map, as each block begins with
+// its map's name. None where that cannot be told: the part ends inside a line, or more lines
+// follow that one than a block holds (it is this run's own block of the same map).
+std::optional<std::size_t> NextRunsStart(std::string_view part, std::string_view nextMap);
+
 // The demos whose game runs were ended, from the runs' places in the launch script (counted
 // from 0): the launch script runs the ticked demos in list order, the custom demo last.
 DemoTicks DemosOfRuns(const std::vector<std::size_t>& runs, const DemoTicks& ticked);

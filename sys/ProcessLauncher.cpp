@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "sys/Handle.h"
@@ -104,11 +105,34 @@ std::uint64_t TimeNow() {
     return (static_cast<std::uint64_t>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
 }
 
-// The watched file's size; 0 while it is missing.
-std::uint64_t SizeOf(const std::string& path) {
+// The watched file's size and when it was last written, in one look; 0 and none while it is
+// missing.
+struct FileState {
+    std::uint64_t size = 0;
+    std::optional<std::uint64_t> written;
+};
+FileState StateOf(const std::string& path) {
     WIN32_FILE_ATTRIBUTE_DATA data;
-    if (path.empty() || !GetFileAttributesExW(WidePath(path).c_str(), GetFileExInfoStandard, &data)) return 0;
-    return (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    if (path.empty() || !GetFileAttributesExW(WidePath(path).c_str(), GetFileExInfoStandard, &data)) return {};
+    return {(static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow,
+            (static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime};
+}
+std::uint64_t SizeOf(const std::string& path) { return StateOf(path).size; }
+
+// Whether the file system below `path` keeps write times to the moment (NTFS, ReFS), so that a
+// write can be placed before or after a process's start. FAT keeps them to two seconds.
+bool KeepsExactWriteTimes(const std::string& path) {
+    if (path.empty()) return false;
+    std::wstring folder = WidePath(path);
+    const size_t slash = folder.find_last_of(L"\\/");
+    if (slash != std::wstring::npos) folder.resize(slash + 1);
+    wchar_t volume[MAX_PATH + 1] = {};
+    wchar_t system[32] = {};
+    if (!GetVolumePathNameW(folder.c_str(), volume, MAX_PATH) ||
+        !GetVolumeInformationW(volume, nullptr, 0, nullptr, nullptr, nullptr, system, 32)) {
+        return false;
+    }
+    return _wcsicmp(system, L"NTFS") == 0 || _wcsicmp(system, L"ReFS") == 0;
 }
 
 // Children whose end the watcher has settled and the launcher's thread not yet been told of.
@@ -127,6 +151,7 @@ struct Watch {
     HANDLE processWait = nullptr;  // the thread pool's wait for the process's end
     unsigned long long limitMs = 0;
     std::string watchedFile;
+    bool exactWriteTimes = false;  // of the watched file's file system
     // The watched file's size when the last child ended (at first: before the run began). The
     // children run one after another, so a child's own part starts there, however late its
     // start is seen: a quick child may have written before the watcher hears of it.
@@ -183,7 +208,9 @@ public:
     // The watched file's size is noted at once: the watcher may hear of the end only after the
     // next child has begun to write.
     void Post() {
-        sizeAtEnd_ = SizeOf(watch_.watchedFile);
+        const FileState state = StateOf(watch_.watchedFile);
+        sizeAtEnd_ = state.size;
+        writtenAtEnd_ = state.written;
         notedAt_ = TimeNow();
         InterlockedExchange(&sized_, 1);
         watch_.calls->postQueuedCompletionStatus(watch_.port.get(), 0, kKeyChildEnded,
@@ -194,14 +221,17 @@ public:
         if (InterlockedCompareExchange(&sized_, 0, 0) == 0) return std::nullopt;
         return sizeAtEnd_;
     }
-    // When that size was noted; read only once SizeAtEnd has given one.
+    // When that size was noted, and when the file had last been written then; read only once
+    // SizeAtEnd has given one.
     std::uint64_t NotedAt() const { return notedAt_; }
+    std::optional<std::uint64_t> WrittenAtEnd() const { return writtenAtEnd_; }
 
 private:
     const Watch& watch_;
     ULONG_PTR serial_;
     HANDLE wait_ = nullptr;
     std::uint64_t sizeAtEnd_ = 0;
+    std::optional<std::uint64_t> writtenAtEnd_;
     std::uint64_t notedAt_ = 0;
     mutable volatile LONG sized_ = 0;
 };
@@ -346,8 +376,9 @@ private:
                 if (IsExceptionCode(code)) child.crashed = true;
                 NoteEndedEarly(child, code);
             }
-            child.fileSizeAtEnd = w_.sizeBetweenChildren = std::max(child.fileSizeAtStart, SizeOf(w_.watchedFile));
-            EndNoted(alive.place, TimeNow());
+            const FileState state = StateOf(w_.watchedFile);
+            child.fileSizeAtEnd = w_.sizeBetweenChildren = std::max(child.fileSizeAtStart, state.size);
+            EndNoted(alive.place, TimeNow(), state.written);
             Settled(alive.place);
         }
         alive_.clear();
@@ -381,8 +412,9 @@ private:
                 EndChild(it->pid, place);
                 ProcessLauncher::Child& child = w_.children[place];
                 child.endedAtLimit = true;
-                child.fileSizeAtEnd = w_.sizeBetweenChildren = SizeOf(w_.watchedFile);
-                EndNoted(place, TimeNow());
+                const FileState state = StateOf(w_.watchedFile);
+                child.fileSizeAtEnd = w_.sizeBetweenChildren = state.size;
+                EndNoted(place, TimeNow(), state.written);
                 it = alive_.erase(it);
                 ForgetCrashesOf(place);
                 Settled(place);
@@ -452,6 +484,7 @@ private:
         if (std::optional<std::string> line = CommandLineOf(member.handle.get())) {
             w_.children[member.place].commandLine = std::move(*line);
             member.lineRead = true;
+            LearnCreationTime(member);  // it has set itself up
         } else if (static_cast<DWORD>(tick - member.firstSeen) >= kNameWaitMs) {
             member.lineRead = true;
         }
@@ -487,7 +520,9 @@ private:
             member.place = w_.children.size() - 1;
             createdOf_.push_back(created);
             endNotedAt_.push_back(std::nullopt);
-            if (member.place > 0) CheckBoundary(member.place - 1);
+            writtenAtEnd_.push_back(std::nullopt);
+            // It may have written into the parts of the children before it.
+            RefreshParts();
             alive_.push_back(AliveChild{pid, member.place, GetTickCount()});
         } else {
             const auto owner = members_.find(member.parent);
@@ -507,23 +542,46 @@ private:
         if (stored.named && IsCrashHandler(name)) CrashSeen(pid, stored);
     }
 
-    // The watched file's size at the end of the child at `place` was noted at `at`.
-    void EndNoted(std::size_t place, std::uint64_t at) {
+    // The watched file's size at the end of the child at `place` was noted at `at`, when the file
+    // had last been written at `written`.
+    void EndNoted(std::size_t place, std::uint64_t at, std::optional<std::uint64_t> written) {
         endNotedAt_[place] = at;
-        CheckBoundary(place);
+        writtenAtEnd_[place] = written;
+        RefreshParts();
     }
 
     // The size at a child's end is noted when the watcher hears of the end, which under load can
-    // be after the batch started the next child, and that one may have written by then: the two
-    // children's parts cannot be told apart. Either way round (the end noted late, or the next
-    // child's start heard of first), both are marked, so that a reader takes their bytes as one.
-    void CheckBoundary(std::size_t place) {
-        const std::size_t next = place + 1;
-        if (next >= w_.children.size()) return;
-        const bool late = !endNotedAt_[place] || createdOf_[next] == 0 || *endNotedAt_[place] >= createdOf_[next];
-        if (!late) return;
-        w_.children[place].partUncertain = true;
-        w_.children[next].partUncertain = true;
+    // be after the batch started the next child, and that one may have written by then. Where the
+    // file system keeps exact write times, when the file was last written tells: not since the
+    // next child began, and the size is this child's alone; since then, but not since the child
+    // after it began, and the part ends with the next child's start (a reader finds it by the
+    // next child's first line). Otherwise (no times, an end not yet heard of, or more than one
+    // neighbour that wrote) the children whose parts cannot be told apart are marked, so that a
+    // reader takes their bytes as one. Told afresh from all that is known as each start and end
+    // is heard of: a mark made while an end was still to come goes once it has come.
+    void RefreshParts() {
+        const std::size_t count = w_.children.size();
+        for (ProcessLauncher::Child& child : w_.children) {
+            child.partUncertain = false;
+            child.nextBeganInPart = false;
+        }
+        for (std::size_t place = 0; place + 1 < count; ++place) {
+            const std::size_t next = place + 1;
+            const std::optional<std::uint64_t>& noted = endNotedAt_[place];
+            if (noted && createdOf_[next] != 0 && *noted < createdOf_[next]) continue;  // heard of in time
+            const std::optional<std::uint64_t>& written = writtenAtEnd_[place];
+            if (w_.exactWriteTimes && noted && written && createdOf_[next] != 0) {
+                if (*written <= createdOf_[next]) continue;
+                const std::size_t after = next + 1;
+                if (after >= count || (createdOf_[after] != 0 && *written <= createdOf_[after])) {
+                    w_.children[place].nextBeganInPart = true;
+                    continue;
+                }
+                w_.children[after].partUncertain = true;
+            }
+            w_.children[place].partUncertain = true;
+            w_.children[next].partUncertain = true;
+        }
     }
 
     // A crash handler holds its parent, a process of a child: the child is marked crashed at
@@ -535,10 +593,22 @@ private:
         EnumWindows(CloseWindowOf, static_cast<LPARAM>(handler));
     }
 
+    // 0 where not known. Under Wine a process that has not set itself up yet may give a time far
+    // in the future: not known either, and looked at again later.
     static std::uint64_t CreationTimeOf(HANDLE process) {
         FILETIME created{}, exited{}, kernel{}, user{};
         if (process == nullptr || !GetProcessTimes(process, &created, &exited, &kernel, &user)) return 0;
-        return (static_cast<std::uint64_t>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+        const std::uint64_t time = (static_cast<std::uint64_t>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+        return time <= TimeNow() ? time : 0;
+    }
+
+    // A direct child's creation time, where it was not known when the child was heard of.
+    void LearnCreationTime(Member& member) {
+        if (member.created != 0 || member.place == kNoChild) return;
+        member.created = CreationTimeOf(member.handle.get());
+        if (member.created == 0 || createdOf_[member.place] != 0) return;
+        createdOf_[member.place] = member.created;
+        RefreshParts();
     }
 
     // A child's own wait saw it end.
@@ -553,6 +623,9 @@ private:
     void ProcessExited(DWORD pid, bool abnormal) {
         const auto found = members_.find(pid);
         if (found == members_.end()) return;
+        // A direct child's creation time tells its part of the watched file from its neighbours'.
+        const bool direct = std::any_of(alive_.begin(), alive_.end(), [pid](const AliveChild& c) { return c.pid == pid; });
+        if (direct) LearnCreationTime(found->second);
         const std::size_t place = found->second.place;
         DWORD code = 0;
         const bool known = found->second.handle && calls_.getExitCodeProcess(found->second.handle.get(), &code) &&
@@ -561,6 +634,8 @@ private:
         const std::optional<std::uint64_t> sizeAtEnd =
             found->second.wait ? found->second.wait->SizeAtEnd() : std::optional<std::uint64_t>();
         const std::uint64_t notedAt = sizeAtEnd ? found->second.wait->NotedAt() : TimeNow();
+        const std::optional<std::uint64_t> writtenAtEnd =
+            sizeAtEnd ? found->second.wait->WrittenAtEnd() : std::optional<std::uint64_t>();
         members_.erase(found);
 
         for (auto it = crashes_.begin(); it != crashes_.end(); ++it) {
@@ -579,9 +654,10 @@ private:
             if (abnormal || (known && IsExceptionCode(code))) child.crashed = true;
             if (known) NoteEndedEarly(child, code);
             // Never past what is there now: a log removed meanwhile starts again.
-            const std::uint64_t now = SizeOf(w_.watchedFile);
-            child.fileSizeAtEnd = w_.sizeBetweenChildren = sizeAtEnd ? std::min(*sizeAtEnd, now) : now;
-            EndNoted(it->place, notedAt);
+            const FileState now = StateOf(w_.watchedFile);
+            const bool atEnd = sizeAtEnd && *sizeAtEnd <= now.size;
+            child.fileSizeAtEnd = w_.sizeBetweenChildren = atEnd ? *sizeAtEnd : now.size;
+            EndNoted(it->place, notedAt, atEnd ? writtenAtEnd : now.written);
             const std::size_t settled = it->place;
             alive_.erase(it);
             Settled(settled);
@@ -594,7 +670,13 @@ private:
     void Settled(std::size_t place) {
         {
             ScopedLock hold(w_.ended->lock);
-            w_.ended->children.emplace_back(place, w_.children[place]);
+            ProcessLauncher::Child now = w_.children[place];
+            // Its start is not known yet where the child before it ended into its part, or has an
+            // end still to be heard of: read as one with those before it for now.
+            if (place > 0 && (!endNotedAt_[place - 1] || w_.children[place - 1].nextBeganInPart)) {
+                now.partUncertain = true;
+            }
+            w_.ended->children.emplace_back(place, now);
         }
         PostMessageA(w_.sink, kMsgChildEnded, 0, w_.run);
     }
@@ -656,6 +738,7 @@ private:
     std::map<DWORD, std::uint64_t> endedCreated_;  // the creation time of each settled member, by id
     std::vector<std::uint64_t> createdOf_;  // each child's creation time, by place; 0: not known
     std::vector<std::optional<std::uint64_t>> endNotedAt_;  // when each child's end size was noted
+    std::vector<std::optional<std::uint64_t>> writtenAtEnd_;  // when the file had last been written then
 };
 
 DWORD WINAPI WatchRun(void* param) {
@@ -708,6 +791,7 @@ public:
         w.processId = pi.dwProcessId;
         w.limitMs = w.job ? limitMs_ : 0;
         w.watchedFile = watchedFile_;
+        w.exactWriteTimes = KeepsExactWriteTimes(watchedFile_);
         w.sizeBetweenChildren = SizeOf(watchedFile_);
         w.sink = sink_.get();
         w.run = ++runNumber_;

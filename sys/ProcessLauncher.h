@@ -59,6 +59,10 @@ public:
         // noted only after the next child had started (or before it, the previous one's), so
         // the bytes between may be either's.
         bool partUncertain = false;
+        // The next child had begun to write when this one's end was noted, and no child after it:
+        // its part ends with the start of the next one's, which a reader tells by the next one's
+        // first line.
+        bool nextBeganInPart = false;
         // What it was asked to run, as the process itself holds it; empty where it could not be
         // read (a process gone before it was set up).
         std::string commandLine;

@@ -297,6 +297,12 @@ TEST_F(RunVerb, MaxRepeatAddsRunsWhileTheSpreadIsTooWide) {
         const size_t extra = e.out.find("Run 3 (");
         EXPECT_EQ(extra == std::string::npos ? std::string() : e.out.substr(extra, e.out.find('\n', extra) + 1 - extra),
                   c.extraRunLine);
+        if (::testing::Test::HasFailure()) {
+            std::string diag = "what happened:\nout:\n" + e.out + "\nerr:\n" + e.err + "\nstandin runs:\n";
+            for (const std::string& r : fresh.RunRecord()) diag += r + "\n";
+            diag += "record:\n" + record.dump(1) + "\n";
+            ADD_FAILURE() << diag;
+        }
     }
 }
 

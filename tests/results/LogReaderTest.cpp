@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,70 @@ TEST(SplitByRun, EachDemoGetsWhatItsOwnRunAdded) {
         {"a run beyond the log read", {{10, 14}, {14, 32}, {32, 60}}, true},
     };
     for (const Case& c : unusable) EXPECT_FALSE(SplitByRun(passLog, 10, c.spans, ticked, c.customRan)) << c.name;
+}
+
+TEST(NextRunsStart, IsTheLastWholeLineNamingTheNextRunsMap) {
+    struct Case {
+        const char* part;
+        std::optional<size_t> start;
+    };
+    const Case cases[] = {
+        {"dm-rankin\r\nx\r\n61.5\r\n\r\nDM-Rankin\r\n1 / 2 / 3 fps\r\n", 22},  // this run's block, then the next's
+        {"DM-Rankin\r\n", 0},                                        // only the next run's first line
+        {"dm-rankin\nx\n61.5\ndm-rankin\n", 17},                     // lines ended by LF alone
+        {"ctf-bridgeoffate\r\nx\r\n40\r\n", std::nullopt},           // the next run's block not begun
+        {"x\r\n40\r\nDM-Ran", std::nullopt},                           // its first line not whole yet
+        {"x\r\nDM-Rankin", std::nullopt},
+        {"dm-rankin\r\nx\r\n61.5\r\n\r\nDM-Rankin\r\n1 / 2", std::nullopt},      // the next one's line not whole
+        {"dm-rankin\r\nx\r\n61.5\r\n\r\nfiller\r\n", std::nullopt},            // this run's own block
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NextRunsStart(c.part, "DM-Rankin"), c.start) << c.part;
+}
+
+// A run whose end was noted after the next run had begun to write: its part ends with the next
+// run's start, and those bytes are the next run's, also where both runs play one map.
+TEST(ReadPassResults, ARunsPartThatEndsWithTheNextRunsStartGivesThoseBytesToIt) {
+    const std::string botmatch = "dm-rankin\r\n10 / 61.5 / 90 fps\r\n61.50\r\n\r\n";
+    const std::string flyby = "dm-rankin\r\n20 / 64 / 99 fps\r\n64.00\r\n\r\n";
+    struct Case {
+        const char* name;
+        std::string log;
+        std::uint64_t firstEnd;  // the size noted at the botmatch's end
+        Lines expected;
+    };
+    const Case cases[] = {
+        {"the botmatch logged nothing, the flyby its whole block", flyby, flyby.size(),
+         {"BotMatch - Rankin<br>", kNoResultLine, "Flyby - Rankin<br>", "64.00 FPS<br><br>"}},
+        {"the botmatch logged nothing, the flyby its first line", flyby, 11,
+         {"BotMatch - Rankin<br>", kNoResultLine, "Flyby - Rankin<br>", "64.00 FPS<br><br>"}},
+        {"both logged", botmatch + flyby, botmatch.size() + flyby.size(),
+         {"BotMatch - Rankin<br>", "61.50 FPS<br><br>", "Flyby - Rankin<br>", "64.00 FPS<br><br>"}},
+        // No whole line of the next run's: the two parts are read as one, in order.
+        {"both logged, the flyby a part of its first line", botmatch + flyby, botmatch.size() + 4,
+         {"BotMatch - Rankin<br>", "61.50 FPS<br><br>", "Flyby - Rankin<br>", "64.00 FPS<br><br>"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::GameFolder f;
+        f.TickDemos({3, 8});
+        test::WriteBytes(f.FrameRateLog(), c.log);
+        PassLog pass;
+        pass.gameDir = f.game.Path();
+        pass.ticked = f.ticked;
+        pass.script.SetText("ut2004.exe dm-rankin?numbots=8 -benchmark\r\nut2004.exe dm-rankin?attractcam=true -benchmark\r\n");
+        pass.runsKnown = true;
+        pass.runs.resize(2);
+        pass.runs[0].commandLine = "..\\System\\ut2004.exe dm-rankin?numbots=8 -benchmark";
+        pass.runs[0].fileSizeAtEnd = c.firstEnd;
+        pass.runs[0].nextBeganInPart = true;
+        pass.runs[1].commandLine = "..\\System\\ut2004.exe dm-rankin?attractcam=true -benchmark";
+        pass.runs[1].fileSizeAtStart = 0;  // heard of before the botmatch's end: the start it was given
+        pass.runs[1].fileSizeAtEnd = c.log.size();
+        Lines expected = c.expected;
+        expected.push_back("<hr><br>");
+        EXPECT_EQ(ReportLines(ReadPassLog(pass).results), expected);
+    }
 }
 
 TEST(DemosOfRuns, PlacesInTheScriptAreTheTickedDemosInListOrderThenTheCustomDemo) {

@@ -296,6 +296,52 @@ TEST(LauncherFaults, AChildsEndHeardOfLateMarksThePartsItCannotTellApart) {
     for (const ProcessLauncher::Child& c : children) EXPECT_TRUE(c.partUncertain) << c.commandLine;
 }
 
+// The first child's end heard of late, after the second had written and ended, but before the
+// third wrote: the first part ends with the second's start and nothing is uncertain, as the write
+// times tell (the prefix's file system keeps them to the moment).
+BOOL WINAPI FirstChildsWaitLate(PHANDLE wait, HANDLE object, WAITORTIMERCALLBACK callback, PVOID context, ULONG ms,
+                                ULONG flags) {
+    static int calls = 0;
+    // The batch's own wait comes first, then one for each child.
+    if (++calls == 2) return test::LateWait(wait, object, callback, context, ms, flags);
+    return RegisterWaitForSingleObject(wait, object, callback, context, ms, flags);
+}
+
+TEST(LauncherFaults, AnEndHeardOfAfterTheNextChildWroteEndsItsPartWithTheNextOnesStart) {
+    const AppenderFolder f;
+    ASSERT_TRUE(f.ready);
+    const std::string append = "@\"" + f.probe + "\" append \"" + f.log + "\" ";
+    // The third child writes nothing to the log and lasts past the first one's late end.
+    test::WriteBytes(f.batch, append + "line-0\r\n" + append + "line-1\r\n@\"" + f.probe + "\" 0 " +
+                                  std::to_string(test::kLateWaitMs + 1500) + "\r\n" + append + "line-2\r\n");
+    test::lostJobMessages = (1u << JOB_OBJECT_MSG_EXIT_PROCESS) | (1u << JOB_OBJECT_MSG_ABNORMAL_EXIT_PROCESS);
+    LauncherCalls calls;
+    calls.getQueuedCompletionStatus = test::LosingJobMessages;
+    calls.registerWaitForSingleObject = FirstChildsWaitLate;
+    std::unique_ptr<ProcessLauncher> launcher = CreateProcessLauncher(calls);
+    launcher->SetWatchedFile(f.log);
+    bool ended = false;
+    launcher->SetOnTerminate([&](unsigned long) { ended = true; });
+    ASSERT_TRUE(launcher->Run(f.batch, f.folder));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return ended; }, 30000));
+    test::lostJobMessages = 0;
+
+    const std::string text = test::ReadBytes(f.log);
+    ASSERT_EQ(text, "line-0\r\nline-1\r\nline-2\r\n");
+    const std::vector<ProcessLauncher::Child> children = launcher->Children();
+    ASSERT_EQ(children.size(), 4u);
+    for (size_t i = 0; i < children.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(children[i].partUncertain);
+        EXPECT_EQ(children[i].nextBeganInPart, i == 0);
+    }
+    EXPECT_EQ(children[0].fileSizeAtStart, 0u);
+    EXPECT_EQ(children[0].fileSizeAtEnd, 16u) << "line-0 and the start of what followed";
+    EXPECT_EQ(children[1].fileSizeAtEnd, 16u);
+    EXPECT_EQ(children[3].fileSizeAtStart, 16u);
+    EXPECT_EQ(children[3].fileSizeAtEnd, text.size());
+}
+
 // Lets every process the run's batch starts leave the run's job at its start.
 BOOL WINAPI LettingChildrenBreakAway(HANDLE job, JOBOBJECTINFOCLASS kind, LPVOID info, DWORD size) {
     if (kind == JobObjectExtendedLimitInformation) {
