@@ -571,7 +571,17 @@ private:
             if (noted && createdOf_[next] != 0 && *noted < createdOf_[next]) continue;  // heard of in time
             const std::optional<std::uint64_t>& written = writtenAtEnd_[place];
             if (w_.exactWriteTimes && noted && written && createdOf_[next] != 0) {
-                if (*written <= createdOf_[next]) continue;
+                if (*written <= createdOf_[next]) {
+                    // This part is exact; the next one, heard of before this end, was given the
+                    // start of this one. (Not where the file was since begun again.)
+                    ProcessLauncher::Child& following = w_.children[next];
+                    const std::uint64_t end = w_.children[place].fileSizeAtEnd;
+                    if (following.fileSizeAtStart < end && (!endNotedAt_[next] || following.fileSizeAtEnd >= end)) {
+                        following.fileSizeAtStart = end;
+                        following.fileSizeAtEnd = std::max(following.fileSizeAtEnd, end);
+                    }
+                    continue;
+                }
                 const std::size_t after = next + 1;
                 if (after >= count || (createdOf_[after] != 0 && *written <= createdOf_[after])) {
                     w_.children[place].nextBeganInPart = true;

@@ -296,50 +296,73 @@ TEST(LauncherFaults, AChildsEndHeardOfLateMarksThePartsItCannotTellApart) {
     for (const ProcessLauncher::Child& c : children) EXPECT_TRUE(c.partUncertain) << c.commandLine;
 }
 
-// The first child's end heard of late, after the second had written and ended, but before the
-// third wrote: the first part ends with the second's start and nothing is uncertain, as the write
-// times tell (the prefix's file system keeps them to the moment).
+// The first child's end heard of late, while the second runs: the write times (the prefix's file
+// system keeps them to the moment) tell where the first part ends, and nothing is uncertain.
+int waitsAsked = 0;  // by the run under test
 BOOL WINAPI FirstChildsWaitLate(PHANDLE wait, HANDLE object, WAITORTIMERCALLBACK callback, PVOID context, ULONG ms,
                                 ULONG flags) {
-    static int calls = 0;
     // The batch's own wait comes first, then one for each child.
-    if (++calls == 2) return test::LateWait(wait, object, callback, context, ms, flags);
+    if (++waitsAsked == 2) return test::LateWait(wait, object, callback, context, ms, flags);
     return RegisterWaitForSingleObject(wait, object, callback, context, ms, flags);
 }
 
-TEST(LauncherFaults, AnEndHeardOfAfterTheNextChildWroteEndsItsPartWithTheNextOnesStart) {
-    const AppenderFolder f;
-    ASSERT_TRUE(f.ready);
-    const std::string append = "@\"" + f.probe + "\" append \"" + f.log + "\" ";
-    // The third child writes nothing to the log and lasts past the first one's late end.
-    test::WriteBytes(f.batch, append + "line-0\r\n" + append + "line-1\r\n@\"" + f.probe + "\" 0 " +
-                                  std::to_string(test::kLateWaitMs + 1500) + "\r\n" + append + "line-2\r\n");
-    test::lostJobMessages = (1u << JOB_OBJECT_MSG_EXIT_PROCESS) | (1u << JOB_OBJECT_MSG_ABNORMAL_EXIT_PROCESS);
-    LauncherCalls calls;
-    calls.getQueuedCompletionStatus = test::LosingJobMessages;
-    calls.registerWaitForSingleObject = FirstChildsWaitLate;
-    std::unique_ptr<ProcessLauncher> launcher = CreateProcessLauncher(calls);
-    launcher->SetWatchedFile(f.log);
-    bool ended = false;
-    launcher->SetOnTerminate([&](unsigned long) { ended = true; });
-    ASSERT_TRUE(launcher->Run(f.batch, f.folder));
-    ASSERT_TRUE(PumpMessagesUntil([&] { return ended; }, 30000));
-    test::lostJobMessages = 0;
+TEST(LauncherFaults, AnEndHeardOfLateIsPlacedByWhenTheNextChildWrote) {
+    struct Part {
+        std::uint64_t start;
+        std::uint64_t end;
+        bool nextBegan;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;  // of the batch, after the probe's name
+        std::vector<Part> parts;
+    };
+    const std::string late = std::to_string(test::kLateWaitMs + 1500);
+    const Case cases[] = {
+        // The second wrote before the first's end was heard of, the fourth after (the third writes
+        // nothing and outlasts it): the first part ends with the second's start.
+        {"the next child wrote first",
+         {"append \"LOG\" line-0", "append \"LOG\" line-1", "0 " + late, "append \"LOG\" line-2"},
+         {{0, 16, true}, {0, 16, false}, {16, 16, false}, {16, 24, false}}},
+        // The second writes only after: the first part is its own, and the second's starts there
+        // though it was heard of before the first's end.
+        {"the next child wrote after", {"append \"LOG\" line-0", "append \"LOG\" line-1 0 " + late},
+         {{0, 8, false}, {8, 16, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AppenderFolder f;
+        ASSERT_TRUE(f.ready);
+        std::string batch;
+        for (std::string line : c.lines) {
+            const size_t log = line.find("LOG");
+            if (log != std::string::npos) line.replace(log, 3, f.log);
+            batch += "@\"" + f.probe + "\" " + line + "\r\n";
+        }
+        test::WriteBytes(f.batch, batch);
+        test::lostJobMessages = (1u << JOB_OBJECT_MSG_EXIT_PROCESS) | (1u << JOB_OBJECT_MSG_ABNORMAL_EXIT_PROCESS);
+        LauncherCalls calls;
+        calls.getQueuedCompletionStatus = test::LosingJobMessages;
+        calls.registerWaitForSingleObject = FirstChildsWaitLate;
+        waitsAsked = 0;
+        std::unique_ptr<ProcessLauncher> launcher = CreateProcessLauncher(calls);
+        launcher->SetWatchedFile(f.log);
+        bool ended = false;
+        launcher->SetOnTerminate([&](unsigned long) { ended = true; });
+        ASSERT_TRUE(launcher->Run(f.batch, f.folder));
+        ASSERT_TRUE(PumpMessagesUntil([&] { return ended; }, 30000));
+        test::lostJobMessages = 0;
 
-    const std::string text = test::ReadBytes(f.log);
-    ASSERT_EQ(text, "line-0\r\nline-1\r\nline-2\r\n");
-    const std::vector<ProcessLauncher::Child> children = launcher->Children();
-    ASSERT_EQ(children.size(), 4u);
-    for (size_t i = 0; i < children.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_FALSE(children[i].partUncertain);
-        EXPECT_EQ(children[i].nextBeganInPart, i == 0);
+        const std::vector<ProcessLauncher::Child> children = launcher->Children();
+        ASSERT_EQ(children.size(), c.parts.size());
+        for (size_t i = 0; i < children.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_FALSE(children[i].partUncertain);
+            EXPECT_EQ(children[i].nextBeganInPart, c.parts[i].nextBegan);
+            EXPECT_EQ(children[i].fileSizeAtStart, c.parts[i].start);
+            EXPECT_EQ(children[i].fileSizeAtEnd, c.parts[i].end);
+        }
     }
-    EXPECT_EQ(children[0].fileSizeAtStart, 0u);
-    EXPECT_EQ(children[0].fileSizeAtEnd, 16u) << "line-0 and the start of what followed";
-    EXPECT_EQ(children[1].fileSizeAtEnd, 16u);
-    EXPECT_EQ(children[3].fileSizeAtStart, 16u);
-    EXPECT_EQ(children[3].fileSizeAtEnd, text.size());
 }
 
 // Lets every process the run's batch starts leave the run's job at its start.
