@@ -269,6 +269,26 @@ TEST(LauncherFaults, LostJobMessagesLoseOrMoveNoChild) {
     test::lostJobMessages = 0;
 }
 
+// Runs the folder's batch with every job message of a process's end lost, so that only the
+// children's own waits (made by `wait`) tell of each end; the run's children at its end.
+void RunHearingEndsOnlyByWaits(const AppenderFolder& f, decltype(LauncherCalls::registerWaitForSingleObject) wait,
+                               std::vector<ProcessLauncher::Child>& children) {
+    test::lostJobMessages = (1u << JOB_OBJECT_MSG_EXIT_PROCESS) | (1u << JOB_OBJECT_MSG_ABNORMAL_EXIT_PROCESS);
+    LauncherCalls calls;
+    calls.getQueuedCompletionStatus = test::LosingJobMessages;
+    calls.registerWaitForSingleObject = wait;
+    std::unique_ptr<ProcessLauncher> launcher = CreateProcessLauncher(calls);
+    launcher->SetWatchedFile(f.log);
+    bool ended = false;
+    launcher->SetOnTerminate([&](unsigned long) { ended = true; });
+    const bool started = static_cast<bool>(launcher->Run(f.batch, f.folder));
+    const bool endHeard = started && PumpMessagesUntil([&] { return ended; }, 30000);
+    test::lostJobMessages = 0;
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(endHeard);
+    children = launcher->Children();
+}
+
 // Quick children, each of whose ends is heard of long after the batch started the next (and that
 // one wrote): the parts of the watched file they cannot be told apart by are marked as such.
 TEST(LauncherFaults, AChildsEndHeardOfLateMarksThePartsItCannotTellApart) {
@@ -278,20 +298,10 @@ TEST(LauncherFaults, AChildsEndHeardOfLateMarksThePartsItCannotTellApart) {
     for (int i = 0; i < 3; ++i) lines += "@\"" + f.probe + "\" append \"" + f.log + "\" line-" + std::to_string(i) + "\r\n";
     test::WriteBytes(f.batch, lines);
     // Only the children's own (late) waits tell of each end.
-    test::lostJobMessages = (1u << JOB_OBJECT_MSG_EXIT_PROCESS) | (1u << JOB_OBJECT_MSG_ABNORMAL_EXIT_PROCESS);
-    LauncherCalls calls;
-    calls.getQueuedCompletionStatus = test::LosingJobMessages;
-    calls.registerWaitForSingleObject = test::LateWait;
-    std::unique_ptr<ProcessLauncher> launcher = CreateProcessLauncher(calls);
-    launcher->SetWatchedFile(f.log);
-    bool ended = false;
-    launcher->SetOnTerminate([&](unsigned long) { ended = true; });
-    ASSERT_TRUE(launcher->Run(f.batch, f.folder));
-    ASSERT_TRUE(PumpMessagesUntil([&] { return ended; }, 30000));
-    test::lostJobMessages = 0;
+    std::vector<ProcessLauncher::Child> children;
+    ASSERT_NO_FATAL_FAILURE(RunHearingEndsOnlyByWaits(f, test::LateWait, children));
 
     ASSERT_EQ(test::ReadBytes(f.log), "line-0\r\nline-1\r\nline-2\r\n");
-    const std::vector<ProcessLauncher::Child> children = launcher->Children();
     ASSERT_EQ(children.size(), 3u);
     for (const ProcessLauncher::Child& c : children) EXPECT_TRUE(c.partUncertain) << c.commandLine;
 }
@@ -340,20 +350,10 @@ TEST(LauncherFaults, AnEndHeardOfLateIsPlacedByWhenTheNextChildWrote) {
             batch += "@\"" + f.probe + "\" " + line + "\r\n";
         }
         test::WriteBytes(f.batch, batch);
-        test::lostJobMessages = (1u << JOB_OBJECT_MSG_EXIT_PROCESS) | (1u << JOB_OBJECT_MSG_ABNORMAL_EXIT_PROCESS);
-        LauncherCalls calls;
-        calls.getQueuedCompletionStatus = test::LosingJobMessages;
-        calls.registerWaitForSingleObject = FirstChildsWaitLate;
         waitsAsked = 0;
-        std::unique_ptr<ProcessLauncher> launcher = CreateProcessLauncher(calls);
-        launcher->SetWatchedFile(f.log);
-        bool ended = false;
-        launcher->SetOnTerminate([&](unsigned long) { ended = true; });
-        ASSERT_TRUE(launcher->Run(f.batch, f.folder));
-        ASSERT_TRUE(PumpMessagesUntil([&] { return ended; }, 30000));
-        test::lostJobMessages = 0;
+        std::vector<ProcessLauncher::Child> children;
+        ASSERT_NO_FATAL_FAILURE(RunHearingEndsOnlyByWaits(f, FirstChildsWaitLate, children));
 
-        const std::vector<ProcessLauncher::Child> children = launcher->Children();
         ASSERT_EQ(children.size(), c.parts.size());
         for (size_t i = 0; i < children.size(); ++i) {
             SCOPED_TRACE(i);
